@@ -1,0 +1,47 @@
+// Start and end, window, frame and debug text.
+#pragma once
+#include <string>
+#include <vector>
+
+// Window and kit start-up settings (called before InitializeKit).
+int SetRunWhileInactive(int flag);
+int AllowWindowResize(int enable, int fit);
+int SetLogFileEnabled(int flag);
+int SetFullScreenResolutionPolicy(int policy);
+int SetWindowCaption(const char* text);  // cp932
+int ChangeWindowMode(int windowed);      // 1 window, 0 full screen (the default)
+int SetWindowScale(double scaleX, double scaleY);  // scaleY -1: same as scaleX
+int SetScreenFormat(int width, int height, int colorBits, int refreshRate);
+int InitializeKit();  // 0 ready, nonzero failure
+int SetPackedArchiveKey(const char* key);
+int ShutdownKit();
+
+// Frame.
+int PumpWindowMessages();                      // 0 keep running, nonzero the window was closed
+int ClearDrawTarget(const void* rect = nullptr);  // clears the selected target (colour and depth)
+int PresentFrame();                            // shows the frame with the debug text over it
+
+// Debug text: lines drawn over every frame until cleared.
+int PrintDebugText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int ClearDebugText();
+
+namespace kit {
+
+enum class BackendKind { Null, Gl };
+
+// Chosen by the program before InitializeKit (the game uses Gl; tests and the harness choose).
+void SelectBackend(BackendKind kind);
+BackendKind CurrentBackend();
+bool IsKitStarted();
+
+// Makes the next PumpWindowMessages return nonzero.
+void RequestQuit();
+
+// The debug text lines, oldest first (cp932).
+const std::vector<std::string>& DebugTextLines();
+
+// Size of the virtual screen set by SetScreenFormat (1280 x 960 by default).
+int ScreenWidth();
+int ScreenHeight();
+
+}  // namespace kit

@@ -1,0 +1,19 @@
+// Hold counters of the pad bits, merged with fixed keys and read through the key configuration.
+#pragma once
+#include "PadButton.h"
+#include "Singleton.h"
+
+class Pad : public Singleton<Pad> {
+public:
+    void update();
+    int getPressingCount(int button) const;  // a PadButton
+    const int* getKeyConfig() const { return keyConfig; }
+    void setKeyConfig(const int* config);
+    void save() const;
+
+private:
+    friend class Singleton<Pad>;
+    Pad() = default;
+    int keyConfig[PAD_BUTTON_COUNT] = {1, 3, 2, 0, 5, 4, 11, 12, 8};
+    int count[16] = {};
+};
