@@ -330,21 +330,31 @@ TEST_F(SoundTest, PlaySoundFileOncePlaysToTheEnd) {
     EXPECT_EQ(Mix(1)[0], 777);
 }
 
-// With a device (SDL's dummy driver here) the callback drives the mixer and a stream plays through the
-// worker.
-TEST_F(SoundTest, DummyDeviceRunsTheCallback) {
+// With a device the callback drives the mixer and a stream plays through the worker; an unusable audio
+// driver falls back to SDL's dummy driver.
+TEST_F(SoundTest, DeviceStartupRunsTheCallback) {
     WriteOgg(Path("music.ogg"), 44100, 2, 44100 * 2, Tone);
     SetSoundStorageKind(1);
-    ASSERT_TRUE(kit::SoundStartup(true));
-    int h = LoadSoundToHandle(Path("music.ogg").c_str(), 3, -1);
-    ASSERT_GT(h, 0);
-    PlaySoundHandle(h, PLAY_LOOP, 1);
-    uint64_t before = kit::MixedFrameCount();
-    for (int i = 0; i < 500 && kit::MixedFrameCount() < before + 44100; i++) usleep(10000);
-    EXPECT_GE(kit::MixedFrameCount(), before + 44100);
-    EXPECT_EQ(IsSoundPlaying(h), 1);
-    kit::SoundShutdown();
-    EXPECT_EQ(FreeSoundHandle(h, 0), -1);  // after shutdown: harmless
+    const char* previous = getenv("SDL_AUDIODRIVER");
+    std::string saved = previous ? previous : "";
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        ASSERT_TRUE(kit::SoundStartup(true));
+        int h = LoadSoundToHandle(Path("music.ogg").c_str(), 3, -1);
+        ASSERT_GT(h, 0);
+        PlaySoundHandle(h, PLAY_LOOP, 1);
+        uint64_t before = kit::MixedFrameCount();
+        for (int i = 0; i < 500 && kit::MixedFrameCount() < before + 44100; i++) usleep(10000);
+        EXPECT_GE(kit::MixedFrameCount(), before + 44100);
+        EXPECT_EQ(IsSoundPlaying(h), 1);
+        kit::SoundShutdown();
+        EXPECT_EQ(FreeSoundHandle(h, 0), -1);  // after shutdown: harmless
+    }
+    if (previous)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -95,10 +95,17 @@ State& S() {
     return *state;
 }
 
-void Activate(State& s, Voice* v) {
-    if (v->activeSlot >= 0 || s.activeCount >= MAX_ACTIVE) return;
+// Puts a voice into the mixer; when every slot is taken the play does not start.
+bool Activate(State& s, Voice* v) {
+    if (v->activeSlot >= 0) return true;
+    if (s.activeCount >= MAX_ACTIVE) {
+        v->playing = false;
+        if (v->stream) v->stream->live.store(false, std::memory_order_relaxed);
+        return false;
+    }
     v->activeSlot = s.activeCount;
     s.active[s.activeCount++] = v;
+    return true;
 }
 
 void Deactivate(State& s, Voice* v) {
@@ -360,8 +367,9 @@ bool SoundStartup(bool useDevice) {
     if (!s.device) {
         // No usable device: SDL's dummy driver keeps the mixer (and the game's timing of it) running.
         fprintf(stderr, "sound: no audio device (%s); using the dummy driver\n", SDL_GetError());
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         s.device = open();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a later start tries the real device again
     }
     if (!s.device) {
         fprintf(stderr, "sound: the dummy audio driver failed too (%s); sound is off\n", SDL_GetError());
@@ -458,12 +466,15 @@ int PlaySoundHandle(int sound, int playType, int fromStart) {
             kit::Voice* latest = nullptr;
             for (auto& c : snd->voices)
                 if (c->everStarted && (!latest || c->startSeq > latest->startSeq)) latest = c.get();
-            if (latest && (latest->playing || !latest->stream || !latest->stream->finished())) {
+            bool resumable = latest && (latest->playing ||
+                                        (latest->stream ? !latest->stream->drained()
+                                                        : int64_t(latest->pos >> 32) < snd->data.frames));
+            if (resumable) {
                 latest->looping = looping;
                 if (!latest->playing) {
                     latest->playing = true;
                     if (latest->stream) latest->stream->live.store(true, std::memory_order_relaxed);
-                    kit::Activate(s, latest);
+                    if (!kit::Activate(s, latest)) return -1;
                 }
                 kit::WakeWorker(s);
                 return 0;

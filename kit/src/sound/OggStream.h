@@ -35,6 +35,8 @@ class OggStream {
     uint64_t writeIndex() const { return write_.load(std::memory_order_acquire); }
     void setReadIndex(uint64_t r) { read_.store(r, std::memory_order_release); }
     bool finished() const { return finished_.load(std::memory_order_acquire); }
+    // The stream has ended and the mixer has used every decoded frame.
+    bool drained() const { return finished() && writeIndex() == readIndex(); }
 
     // Set by the game thread while the voice plays; the worker decodes only live streams.
     std::atomic<bool> live{false};
