@@ -348,6 +348,22 @@ TEST_F(SoundTest, DeviceStartupRunsTheCallback) {
         for (int i = 0; i < 500 && kit::MixedFrameCount() < before + 44100; i++) usleep(10000);
         EXPECT_GE(kit::MixedFrameCount(), before + 44100);
         EXPECT_EQ(IsSoundPlaying(h), 1);
+        // Plays, restarts, stops and frees while the callback and the stream worker run.
+        WriteWav(Path("fx.wav"), 22050, 1, 16, std::vector<int16_t>(2000, 100));
+        for (int i = 0; i < 60; i++) {
+            int fx = LoadSoundToHandle(Path("fx.wav").c_str(), 3, -1);
+            int m = LoadSoundToHandle(Path("music.ogg").c_str(), 3, -1);
+            for (int k = 0; k < 4; k++) {
+                PlaySoundHandle(fx, PLAY_ONCE, 1);
+                PlaySoundHandle(m, k % 2 ? PLAY_LOOP : PLAY_ONCE, 1);
+                SetSoundLevel(k * 60, m);
+            }
+            usleep(500);
+            if (i % 2) StopSoundHandle(m);
+            FreeSoundHandle(m, 0);
+            FreeSoundHandle(fx, 0);
+        }
+        EXPECT_EQ(IsSoundPlaying(h), 1);
         kit::SoundShutdown();
         EXPECT_EQ(FreeSoundHandle(h, 0), -1);  // after shutdown: harmless
     }
