@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "kit/random.h"
 #include "kit/shell.h"
@@ -145,7 +146,12 @@ float GetBeje(int LV, int moveType, double t) {
     return sum;
 }
 
-std::string getSaveFolderPath() { return GetDocumentsFolder() + "/Kestrune/Talvesk/"; }
+std::string getSaveFolderPath() {
+    // The save root stands in for the documents folder (tests point it at a temporary folder).
+    const char* root = std::getenv("TALVESK_SAVE_ROOT");
+    std::string documents = root != nullptr && root[0] != '\0' ? std::string(root) : GetDocumentsFolder();
+    return documents + "/Kestrune/Talvesk/";
+}
 
 bool isDirectory(const char* path) {
     struct stat st;
