@@ -85,8 +85,8 @@ TEST_F(Config, ReadsWhatItCanAndKeepsTheDefaultsForTheRest) {
         {"unknown value words", "GROUP_WINDOW_MODE,window\nGROUP_MOVE_HP,YES\n", 0, true, 100, 100},
         {"not a number", "GROUP_BGM_VOLUME,loud\nGROUP_SE_VOLUME,\n", 0, true, 100, 100},
         {"out of range", "GROUP_BGM_VOLUME,99999999999\nGROUP_SE_VOLUME,-99999999999\n", 0, true, 100, 100},
-        {"garbage bytes", std::string("\x00\xff\x81,\r\r\n,,,\n\xfe\n", 13) + "GROUP_SE_VOLUME,5", 0, true, 100,
-         5},
+        {"garbage bytes", std::string("\x00\xff\x81,\r\r\n,,,\n\xfe\n", 13) + "GROUP_SE_VOLUME,5", 0, true,
+         100, 5},
         {"empty file", "", 0, true, 100, 100},
     };
     for (const Case& c : cases) {
