@@ -3,11 +3,11 @@
 #include "Singleton.h"
 
 class DebugMode : public Singleton<DebugMode> {
-  public:
+public:
     void update() {}
     bool allowed = false;
 
-  private:
+private:
     friend class Singleton<DebugMode>;
     DebugMode() = default;
 };

@@ -3,10 +3,10 @@
 #include "Singleton.h"
 
 class Image : public Singleton<Image> {
-  public:
+public:
     static void load() { getInstance(); }
 
-  private:
+private:
     friend class Singleton<Image>;
     Image() = default;
 };

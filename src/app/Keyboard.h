@@ -3,12 +3,12 @@
 #include "Singleton.h"
 
 class Keyboard : public Singleton<Keyboard> {
-  public:
+public:
     void update();
     int getPressingCount(int code) const;
     int getReleasingCount(int code) const;
 
-  private:
+private:
     friend class Singleton<Keyboard>;
     Keyboard() = default;
     int pressingCount[256] = {};

@@ -4,14 +4,14 @@
 #include "Singleton.h"
 
 class Pad : public Singleton<Pad> {
-  public:
+public:
     void update();
     int getPressingCount(int button) const;  // a PadButton
     const int* getKeyConfig() const { return keyConfig; }
     void setKeyConfig(const int* config);
     void save() const;
 
-  private:
+private:
     friend class Singleton<Pad>;
     Pad() = default;
     int keyConfig[PAD_BUTTON_COUNT] = {1, 3, 2, 0, 5, 4, 11, 12, 8};

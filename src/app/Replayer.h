@@ -3,12 +3,12 @@
 #include "Singleton.h"
 
 class Replayer : public Singleton<Replayer> {
-  public:
+public:
     void updateSpeed() {}
     int getSpeed() const { return 1; }
     float frameRate = 0;
 
-  private:
+private:
     friend class Singleton<Replayer>;
     Replayer() = default;
 };

@@ -3,11 +3,11 @@
 #include "Singleton.h"
 
 class SE : public Singleton<SE> {
-  public:
+public:
     void load(int) {}
     void update() {}
 
-  private:
+private:
     friend class Singleton<SE>;
     SE() = default;
 };

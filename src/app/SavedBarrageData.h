@@ -3,11 +3,11 @@
 #include "Singleton.h"
 
 class SavedBarrageData : public Singleton<SavedBarrageData> {
-  public:
+public:
     void load() {}
     void save() {}
 
-  private:
+private:
     friend class Singleton<SavedBarrageData>;
     SavedBarrageData() = default;
 };

@@ -3,11 +3,11 @@
 #include "Singleton.h"
 
 class SavedData : public Singleton<SavedData> {
-  public:
+public:
     void load() {}
     void save() {}
 
-  private:
+private:
     friend class Singleton<SavedData>;
     SavedData() = default;
 };

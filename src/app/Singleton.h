@@ -3,7 +3,7 @@
 
 template <class T>
 class Singleton {
-  public:
+public:
     static T& getInstance() {
         static T instance;
         return instance;
@@ -11,7 +11,7 @@ class Singleton {
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
-  protected:
+protected:
     Singleton() = default;
     ~Singleton() = default;
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 class Task {
-  public:
+public:
     virtual ~Task() = default;
     virtual bool initialize() { return true; }
     virtual void finalize() {}

@@ -3,11 +3,11 @@
 #include "Singleton.h"
 
 class Toast : public Singleton<Toast> {
-  public:
+public:
     void update() {}
     void draw() {}
 
-  private:
+private:
     friend class Singleton<Toast>;
     Toast() = default;
 };

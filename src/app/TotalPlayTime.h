@@ -3,11 +3,11 @@
 #include "Singleton.h"
 
 class TotalPlayTime : public Singleton<TotalPlayTime> {
-  public:
+public:
     void update() {}
     void draw(int, int) {}
 
-  private:
+private:
     friend class Singleton<TotalPlayTime>;
     TotalPlayTime() = default;
 };

@@ -3,10 +3,10 @@
 #include "Singleton.h"
 
 class BGM : public Singleton<BGM> {
-  public:
+public:
     int volume = 0;
 
-  private:
+private:
     friend class Singleton<BGM>;
     BGM() = default;
 };
