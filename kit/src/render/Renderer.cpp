@@ -17,7 +17,8 @@ namespace {
 
 enum class BlendClass { Alpha, Add, Write };
 
-constexpr int kMaxVertices = 6 * 8192;
+constexpr int kMaxVertices = 6 * 8192;             // one batch at most
+constexpr int kStreamVertices = 8 * kMaxVertices;  // the GPU buffer, written as a ring
 constexpr int kAtlasSize = 1024;
 constexpr int kWhiteSize = 4;  // white block in the atlas corner
 
@@ -58,6 +59,7 @@ struct State {
     BlendClass batchBlend = BlendClass::Alpha;
     bool stateDirty = true;  // target, clip, alpha test or sampling changed since the last draw
     int batchesThisFrame = 0, batchesLastFrame = 0;
+    int streamOffset = 0;  // next free vertex of the GPU buffer
 };
 
 State s;
