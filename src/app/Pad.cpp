@@ -15,4 +15,7 @@ int Pad::getPressingCount(int button) const {
 void Pad::setKeyConfig(const int* config) {
     for (int i = 0; i < PAD_BUTTON_COUNT; i++) keyConfig[i] = config[i];
 }
+void Pad::setCounts(const int* counts) {
+    for (int i = 0; i < 16; i++) count[i] = counts[i];
+}
 void Pad::save() const {}

@@ -9,6 +9,8 @@ public:
     int getPressingCount(int button) const;  // a PadButton
     const int* getKeyConfig() const { return keyConfig; }
     void setKeyConfig(const int* config);
+    const int* getCounts() const { return count; }  // the 16 pad-bit counts
+    void setCounts(const int* counts);              // replaces all 16 (replay playback)
     void save() const;
 
 private:
