@@ -23,7 +23,7 @@ int PlaySoundFileOnce(const char* path, int playType);  // loads, plays, frees w
 
 namespace kit {
 // Mixes `frames` stereo frames at 44.1 kHz into `out` (interleaved), advancing every voice.
-// Tests and the null backend drive the mixer this way.
+// Tests and the null backend drive the mixer this way; while a device is open it gives silence.
 void MixAudio(int16_t* out, int frames);
 constexpr int MIX_RATE = 44100;
 // Diagnostics: frames mixed since start (device or offline); sample and ring bytes a handle holds;
