@@ -10,10 +10,6 @@
 #include "DrawTestSupport.h"
 #include "kit/kit.h"
 
-namespace kit {
-void RendererClear();
-}
-
 namespace {
 
 using drawtest::Solid;
@@ -361,6 +357,33 @@ TEST_F(GlDrawTest, ScreenshotIsTheVirtualScreen) {
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, px.data(), 0, nullptr));
     EXPECT_EQ(px[0], 255) << "top-left pixel is red: rows are top first";
     EXPECT_EQ(px[(20 * 1280) * 4], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole frame through the kit's own window: clear, draw, present with the debug text on top.
+TEST(GlKitFrameTest, PresentDrawsTheDebugTextOverTheFrame) {
+    kit::SelectBackend(kit::BackendKind::Gl);
+    ChangeWindowMode(1);
+    if (InitializeKit() != 0) GTEST_SKIP() << "the kit could not open its GL 3.3 window";
+    ClearDebugText();
+    PrintDebugText("debug %d", 1);
+    ASSERT_EQ(ClearDrawTarget(nullptr), 0);
+    DrawRectShape(600, 400, 700, 500, PackColor(0, 0, 255), 1);
+    ASSERT_EQ(PresentFrame(), 0);
+    std::vector<unsigned char> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(kit::ReadScreenPixels(px, w, h));
+    int bright = 0;
+    for (int y = 0; y < 20; y++)
+        for (int x = 0; x < 100; x++) bright += px[(static_cast<size_t>(y) * w + x) * 4] > 200;
+    EXPECT_GT(bright, 20) << "the debug line is drawn over the frame";
+    EXPECT_EQ(px[(static_cast<size_t>(450) * w + 650) * 4 + 2], 255);
+    EXPECT_EQ(kit::LastFrameBatchCount(), 1) << "shape and debug text share one batch";
+    ClearDebugText();
+    ShutdownKit();
 }
 
 }  // namespace
