@@ -226,6 +226,22 @@ TEST_F(GlDrawTest, ClipAndOutlineCorners) {
     EXPECT_EQ(Px(110, 51).r, 0) << "one pixel thick";
 }
 
+TEST_F(GlDrawTest, SmoothSegmentsAndDiscs) {
+    SetBlendRule(BLEND_ALPHA, 255);
+    DrawSmoothSegment(100.0f, 100.25f, 200.0f, 100.25f, PackColor(255, 255, 255), 1.0f);
+    DrawDisc(300, 300, 20, PackColor(0, 255, 0), 1);
+    DrawDisc(400, 300, 20, PackColor(0, 255, 0), 0, 2);
+    Snap();
+    EXPECT_NEAR(Px(150, 100).r, 191, 20) << "row a quarter pixel from the line";
+    EXPECT_NEAR(Px(150, 99).r, 64, 20) << "row three quarters from the line: faded, not cut";
+    EXPECT_EQ(Px(150, 102).r, 0);
+    EXPECT_EQ(Px(300, 300).g, 255) << "filled disc";
+    EXPECT_EQ(Px(300, 315).g, 255);
+    EXPECT_EQ(Px(300, 322).g, 0);
+    EXPECT_EQ(Px(400, 300).g, 0) << "outline disc is hollow";
+    EXPECT_EQ(Px(419, 300).g, 255) << "outline ring";
+}
+
 TEST_F(GlDrawTest, RenderTargetWrittenWithAlphaThenDrawn) {
     SetImageCreateOption(1);
     int keeps = MakeRenderTargetImage(32, 32, 1);
