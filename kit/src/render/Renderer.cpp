@@ -60,6 +60,9 @@ struct State {
     bool stateDirty = true;  // target, clip, alpha test or sampling changed since the last draw
     int batchesThisFrame = 0, batchesLastFrame = 0;
     int streamOffset = 0;  // next free vertex of the GPU buffer
+
+    // At process exit the context may be gone already: textures released now must not call GL.
+    ~State() { started = false; }
 };
 
 State s;
