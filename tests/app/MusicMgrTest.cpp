@@ -141,6 +141,13 @@ TEST_F(MusicMgrTest, PlaysLoopingAtTheMusicVolumeUntilStopped) {
     EXPECT_FALSE(music.isPlaying());
     EXPECT_EQ(mixedEnergy(4096), 0);
 
+    // Past the end of the track the music goes on from its loop start.
+    music.play(false);
+    for (int second = 0; second < 22; ++second) mixedEnergy(44100);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_GT(mixedEnergy(4096), 0);
+    music.stop();
+
     BGM::getInstance().volume = 0;
     music.play(false);
     EXPECT_EQ(mixedEnergy(4096), 0);
