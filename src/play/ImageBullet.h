@@ -3,7 +3,7 @@
 #include "Singleton.h"
 
 class ImageBullet : public Singleton<ImageBullet> {
-private:
+  private:
     friend class Singleton<ImageBullet>;
     ImageBullet() = default;
 };
