@@ -1,2 +1,9 @@
-// Placeholder entry point until the application frame lands.
-int main() { return 0; }
+// Program entry: the application object runs the game; a kit that cannot start is a failure.
+#include "App.h"
+
+int main() {
+    App app;
+    if (app.isInitFailed()) return 1;
+    app.run();
+    return 0;
+}

@@ -1,4 +1,10 @@
 // The fatal-error report: shows the error, writes the error text file and ends the program (code 99).
 #pragma once
+#include <string>
 
+// message: the error (cp932); operation: "Class::method"; line: the report site's own number.
+// With a display, waits for Esc (or the window closing); headless, ends at once. Never returns.
 [[noreturn]] void reportFatalError(const char* message, const char* operation, int line);
+
+// The error text file (cp932 path): directly in the save folder.
+std::string fatalErrorFilePath();

@@ -4,10 +4,10 @@
 
 namespace {
 class Counter : public Singleton<Counter> {
-public:
+  public:
     int value = 0;
 
-private:
+  private:
     friend class Singleton<Counter>;
     Counter() = default;
 };

@@ -12,4 +12,6 @@ void SetDataRoot(const std::string& folder);  // default: the working folder
 const std::string& DataRoot();
 // The full file-system path (UTF-8) of a cp932 data path.
 std::string DataPath(const char* cp932Path);
+// The key given to SetPackedArchiveKey (packed archives are not read; loose files are).
+const std::string& PackedArchiveKey();
 }  // namespace kit

@@ -1,0 +1,169 @@
+// Start and end of the kit, the window settings and the frame: the chosen backend does the
+// platform work, the renderer and the mixer are started and stopped through their seams.
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "core/Backend.h"
+#include "core/InputState.h"
+#include "core/NullBackend.h"
+#include "internal/Hooks.h"
+#include "kit/shell.h"
+#include "kit/system.h"
+#include "platform/GlBackend.h"
+
+namespace {
+kit::WindowSettings g_settings;
+kit::BackendKind g_kind = kit::BackendKind::Gl;
+std::unique_ptr<kit::Backend> g_backend;
+bool g_started = false;
+bool g_soundStarted = false;
+bool g_windowClosed = false;
+std::atomic<bool> g_quitRequested{false};
+
+int scaled(int size, double scale) { return std::max(1, static_cast<int>(std::lround(size * scale))); }
+}  // namespace
+
+namespace kit {
+
+int WindowSettings::windowWidth() const { return scaled(screenWidth, scaleX); }
+int WindowSettings::windowHeight() const { return scaled(screenHeight, scaleY); }
+
+Backend* ActiveBackend() { return g_backend.get(); }
+
+void SelectBackend(BackendKind kind) {
+    if (g_started) {
+        std::fprintf(stderr, "talvesk: the backend cannot change while the kit runs\n");
+        return;
+    }
+    g_kind = kind;
+}
+
+BackendKind CurrentBackend() { return g_kind; }
+bool IsKitStarted() { return g_started; }
+void RequestQuit() { g_quitRequested.store(true); }
+int ScreenWidth() { return g_settings.screenWidth; }
+int ScreenHeight() { return g_settings.screenHeight; }
+
+ScreenPlacement PlaceScreen(int windowWidth, int windowHeight) {
+    int sw = g_settings.screenWidth, sh = g_settings.screenHeight;
+    if (windowWidth <= 0 || windowHeight <= 0) return {0, 0, 0, 0};
+    double scale = std::min(static_cast<double>(windowWidth) / sw, static_cast<double>(windowHeight) / sh);
+    int width = std::min(windowWidth, std::max(1, static_cast<int>(std::lround(sw * scale))));
+    int height = std::min(windowHeight, std::max(1, static_cast<int>(std::lround(sh * scale))));
+    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
+}  // namespace kit
+
+int SetRunWhileInactive(int flag) {
+    g_settings.runWhileInactive = flag != 0;
+    return 0;
+}
+
+int AllowWindowResize(int enable, int) {
+    g_settings.resizable = enable != 0;  // the picture always fits the window with its aspect kept
+    return 0;
+}
+
+int SetLogFileEnabled(int) { return 0; }  // the kit writes no log file
+
+// Full screen always keeps the desktop's display mode and scales the picture into it.
+int SetFullScreenResolutionPolicy(int) { return 0; }
+
+int SetWindowCaption(const char* text) {
+    g_settings.captionUtf8 = kit::Cp932ToUtf8(text ? text : "");
+    if (g_backend) g_backend->setCaption(g_settings.captionUtf8);
+    return 0;
+}
+
+int ChangeWindowMode(int windowed) {
+    g_settings.windowed = windowed != 0;
+    if (g_backend) g_backend->applyWindowMode(g_settings);
+    return 0;
+}
+
+int SetWindowScale(double scaleX, double scaleY) {
+    if (scaleY < 0) scaleY = scaleX;
+    if (!(scaleX > 0) || !(scaleY > 0)) return -1;
+    g_settings.scaleX = scaleX;
+    g_settings.scaleY = scaleY;
+    if (g_backend) g_backend->applyWindowMode(g_settings);
+    return 0;
+}
+
+// Only the size matters: the picture is always 32-bit and paced by the game itself.
+int SetScreenFormat(int width, int height, int, int) {
+    if (g_started || width <= 0 || height <= 0) return -1;
+    g_settings.screenWidth = width;
+    g_settings.screenHeight = height;
+    return 0;
+}
+
+int InitializeKit() {
+    if (g_started) return 0;
+    g_quitRequested.store(false);
+    g_windowClosed = false;
+    kit::ReleaseDeviceKeys();
+
+    bool gl = g_kind == kit::BackendKind::Gl;
+    if (gl) {
+        g_backend = kit::MakeGlBackend();
+    } else {
+        g_backend = std::make_unique<kit::NullBackend>();
+    }
+    std::string error;
+    if (!g_backend->start(g_settings, error)) {
+        std::fprintf(stderr, "talvesk: the kit could not start: %s\n", error.c_str());
+        g_backend.reset();
+        return -1;
+    }
+    if (!kit::RendererStartup(g_settings.screenWidth, g_settings.screenHeight)) {
+        std::fprintf(stderr, "talvesk: the kit could not start: the renderer failed to start\n");
+        g_backend->stop();
+        g_backend.reset();
+        return -1;
+    }
+    g_soundStarted = kit::SoundStartup(gl);
+    if (!g_soundStarted) std::fprintf(stderr, "talvesk: the sound could not start; running without sound\n");
+    g_started = true;
+    return 0;
+}
+
+int ShutdownKit() {
+    if (!g_started) return 0;
+    if (g_soundStarted) kit::SoundShutdown();
+    g_soundStarted = false;
+    kit::RendererShutdown();
+    g_backend->stop();
+    g_backend.reset();
+    g_started = false;
+    g_windowClosed = false;
+    g_quitRequested.store(false);
+    kit::ReleaseDeviceKeys();
+    return 0;
+}
+
+// Nonzero from the moment the window was closed or a quit was requested until the kit stops.
+int PumpWindowMessages() {
+    if (!g_started) return -1;
+    if (g_backend->pumpEvents()) g_windowClosed = true;
+    return (g_windowClosed || g_quitRequested.load()) ? -1 : 0;
+}
+
+int ClearDrawTarget(const void*) {
+    if (!g_started) return -1;
+    kit::RendererClear();
+    return 0;
+}
+
+int PresentFrame() {
+    if (!g_started) return -1;
+    int width = 0, height = 0;
+    g_backend->drawableSize(width, height);
+    kit::RendererPresent(width, height);
+    g_backend->swap();
+    return 0;
+}

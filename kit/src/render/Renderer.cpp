@@ -1,0 +1,649 @@
+// Draw state, batching, draw targets, the virtual screen and its presentation.
+#include "render/Renderer.h"
+
+#include <png.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "internal/Hooks.h"
+#include "kit/kit.h"
+
+namespace kit::render {
+namespace {
+
+enum class BlendClass { Alpha, Add, Write };
+
+constexpr int kMaxVertices = 6 * 8192;             // one batch at most
+constexpr int kStreamVertices = 8 * kMaxVertices;  // the GPU buffer, written as a ring
+constexpr int kAtlasSize = 1024;
+constexpr int kWhiteSize = 4;  // white block in the atlas corner
+
+struct State {
+    bool started = false;
+    bool useGl = false;
+    unsigned generation = 1;  // bumped at shutdown: textures of an old context are not deleted
+    int screenW = 1280, screenH = 960;
+
+    // Draw state.
+    int blendMode = BLEND_NONE, blendStrength = 255;
+    int tintR = 255, tintG = 255, tintB = 255;
+    int filter = 0;
+    int alphaTestMode = -1, alphaTestRef = 0;
+    bool clipOn = false;
+    int clipX1 = 0, clipY1 = 0, clipX2 = 0, clipY2 = 0;
+    int target = DRAW_TARGET_SCREEN;
+
+    // Records of the null backend.
+    bool recording = false;
+    std::vector<DrawRecord> records;
+
+    // Images (handle = index + 1; handles are never reused, so a freed handle stays dead).
+    std::vector<Image> images;
+
+    // GL objects.
+    GLuint program = 0, vao = 0, vbo = 0, samplers[2] = {0, 0};
+    GLint uScale = -1, uTestMode = -1, uTestRef = -1, uTex = -1;
+    std::shared_ptr<Texture> screen;
+    GLuint screenDepth = 0;
+    std::shared_ptr<Texture> atlas;
+    int atlasX = kWhiteSize, atlasY = 0, atlasRowH = kWhiteSize;
+    unsigned atlasGeneration = 1;
+
+    // Batch.
+    std::vector<Vertex> vertices;
+    GLuint batchTexture = 0;
+    BlendClass batchBlend = BlendClass::Alpha;
+    bool stateDirty = true;  // target, clip, alpha test or sampling changed since the last draw
+    int batchesThisFrame = 0, batchesLastFrame = 0;
+    int streamOffset = 0;  // next free vertex of the GPU buffer
+};
+
+State s;
+
+BlendClass ClassOf(int mode) {
+    switch (mode) {
+        case BLEND_ADD:
+            return BlendClass::Add;
+        case BLEND_WRITE_ALPHA:
+            return BlendClass::Write;
+        default:
+            return BlendClass::Alpha;
+    }
+}
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aOpaque;
+uniform vec2 uScale;
+out vec2 vUv;
+out vec4 vColor;
+out float vOpaque;
+void main() {
+    gl_Position = vec4(aPos * uScale - 1.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vOpaque = aOpaque;
+}
+)";
+
+// Alpha test rules: 1 never, 2 less, 3 equal, 4 less or equal, 5 greater, 6 not equal,
+// 7 greater or equal, 8 always; anything else is off.
+const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vOpaque;
+uniform sampler2D uTex;
+uniform int uTestMode;
+uniform float uTestRef;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    if (vOpaque > 0.5) t.a = 1.0;
+    if (uTestMode >= 1 && uTestMode <= 8) {
+        float a = floor(t.a * 255.0 + 0.5);
+        bool pass = uTestMode == 8 || (uTestMode == 2 && a < uTestRef) || (uTestMode == 3 && a == uTestRef) ||
+                    (uTestMode == 4 && a <= uTestRef) || (uTestMode == 5 && a > uTestRef) ||
+                    (uTestMode == 6 && a != uTestRef) || (uTestMode == 7 && a >= uTestRef);
+        if (!pass) discard;
+    }
+    fragColor = vec4(t.rgb * vColor.rgb, t.a * vColor.a);
+}
+)";
+
+GLuint Compile(GLenum type, const char* source) {
+    GLuint shader = gl.CreateShader(type);
+    gl.ShaderSource(shader, 1, &source, nullptr);
+    gl.CompileShader(shader);
+    GLint ok = 0;
+    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "kit: shader compile failed: %s\n", log);
+    }
+    return shader;
+}
+
+Texture* TargetTexture() {
+    if (s.target == DRAW_TARGET_SCREEN) return s.screen.get();
+    Image* image = FindImage(s.target);
+    if (image == nullptr || !image->texture) return s.screen.get();
+    return image->texture.get();
+}
+
+void ApplyTargetState() {
+    Texture* t = TargetTexture();
+    gl.BindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+    gl.Viewport(0, 0, t->width, t->height);
+    gl.UseProgram(s.program);
+    gl.Uniform2f(s.uScale, 2.0f / t->width, 2.0f / t->height);
+    gl.Uniform1i(s.uTestMode, s.alphaTestMode);
+    gl.Uniform1f(s.uTestRef, static_cast<float>(s.alphaTestRef));
+    if (s.clipOn) {
+        gl.Enable(GL_SCISSOR_TEST);
+        // Draw targets are stored top row first, so screen y is GL window y.
+        gl.Scissor(s.clipX1, s.clipY1, std::max(0, s.clipX2 - s.clipX1), std::max(0, s.clipY2 - s.clipY1));
+    } else {
+        gl.Disable(GL_SCISSOR_TEST);
+    }
+    gl.BindSampler(0, s.samplers[s.filter ? 1 : 0]);
+    s.stateDirty = false;
+}
+
+void FlushIfDrawing() {
+    if (!s.vertices.empty()) Flush();
+}
+
+// Marks a change of GPU state: what is queued is drawn under the old state first.
+void StateChanging() {
+    FlushIfDrawing();
+    s.stateDirty = true;
+}
+
+}  // namespace
+
+Texture::~Texture() {
+    if (s.useGl && s.started && generation == s.generation) {
+        if (fbo) gl.DeleteFramebuffers(1, &fbo);
+        if (id) gl.DeleteTextures(1, &id);
+    }
+}
+
+bool UsingGl() { return s.useGl && s.started; }
+bool Started() { return s.started; }
+
+Image* FindImage(int handle) {
+    if (handle <= 0 || handle > static_cast<int>(s.images.size())) return nullptr;
+    Image& image = s.images[handle - 1];
+    return image.alive ? &image : nullptr;
+}
+
+int AddImage(Image image) {
+    image.alive = true;
+    s.images.push_back(std::move(image));
+    return static_cast<int>(s.images.size());
+}
+
+void ReleaseImage(int handle) {
+    Image* image = FindImage(handle);
+    if (image == nullptr) return;
+    if (s.target == handle) SelectDrawTarget(DRAW_TARGET_SCREEN);
+    if (image->texture && s.batchTexture == image->texture->id) FlushIfDrawing();
+    image->alive = false;
+    image->texture.reset();
+}
+
+int BlendMode() { return s.blendMode; }
+
+Color ModulatedColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    Color c;
+    c.r = static_cast<std::uint8_t>(r * s.tintR / 255);
+    c.g = static_cast<std::uint8_t>(g * s.tintG / 255);
+    c.b = static_cast<std::uint8_t>(b * s.tintB / 255);
+    c.a = static_cast<std::uint8_t>(s.blendMode == BLEND_NONE ? 255 : s.blendStrength);
+    return c;
+}
+
+void PushTriangles(GLuint texture, const Vertex* vertices, int count) {
+    if (!UsingGl() || count <= 0) return;
+    if (texture == 0) texture = s.atlas->id;
+    BlendClass blend = ClassOf(s.blendMode);
+    if (!s.vertices.empty() && (texture != s.batchTexture || blend != s.batchBlend)) Flush();
+    if (static_cast<int>(s.vertices.size()) + count > kMaxVertices) Flush();
+    s.batchTexture = texture;
+    s.batchBlend = blend;
+    s.vertices.insert(s.vertices.end(), vertices, vertices + count);
+}
+
+void PushQuad(GLuint texture, const float xy[8], float u0, float v0, float u1, float v1, Color c,
+              bool opaque) {
+    // xy: top-left, top-right, bottom-right, bottom-left.
+    float op = opaque ? 1.0f : 0.0f;
+    Vertex tl{xy[0], xy[1], u0, v0, c.r, c.g, c.b, c.a, op};
+    Vertex tr{xy[2], xy[3], u1, v0, c.r, c.g, c.b, c.a, op};
+    Vertex br{xy[4], xy[5], u1, v1, c.r, c.g, c.b, c.a, op};
+    Vertex bl{xy[6], xy[7], u0, v1, c.r, c.g, c.b, c.a, op};
+    Vertex v[6] = {tl, tr, br, tl, br, bl};
+    PushTriangles(texture, v, 6);
+}
+
+void Flush() {
+    if (!UsingGl() || s.vertices.empty()) return;
+    if (s.stateDirty) ApplyTargetState();
+    switch (s.batchBlend) {
+        case BlendClass::Alpha:
+            gl.Enable(GL_BLEND);
+            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendClass::Add:
+            gl.Enable(GL_BLEND);
+            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendClass::Write:
+            gl.Disable(GL_BLEND);
+            break;
+    }
+    gl.BindTexture(GL_TEXTURE_2D, s.batchTexture);
+    GLsizeiptr bytes = static_cast<GLsizeiptr>(s.vertices.size() * sizeof(Vertex));
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxVertices * sizeof(Vertex)), nullptr,
+                  GL_STREAM_DRAW);
+    gl.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, s.vertices.data());
+    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(s.vertices.size()));
+    s.batchesThisFrame++;
+    s.vertices.clear();
+}
+
+GLuint WhiteTexture(float& u, float& v) {
+    u = v = (kWhiteSize * 0.5f) / kAtlasSize;
+    return s.atlas ? s.atlas->id : 0;
+}
+
+GLuint AtlasTexture() { return s.atlas ? s.atlas->id : 0; }
+int AtlasSize() { return kAtlasSize; }
+unsigned AtlasGeneration() { return s.atlasGeneration; }
+
+bool AtlasAllocate(int w, int h, int& x, int& y) {
+    const int pad = 1;
+    if (w + pad > kAtlasSize || h + pad > kAtlasSize) return false;
+    if (s.atlasX + w + pad > kAtlasSize) {
+        s.atlasY += s.atlasRowH;
+        s.atlasX = 0;
+        s.atlasRowH = 0;
+    }
+    if (s.atlasY + h + pad > kAtlasSize) return false;
+    x = s.atlasX;
+    y = s.atlasY;
+    s.atlasX += w + pad;
+    s.atlasRowH = std::max(s.atlasRowH, h + pad);
+    return true;
+}
+
+void AtlasUpload(int x, int y, int w, int h, const std::uint8_t* rgba) {
+    if (!UsingGl() || w <= 0 || h <= 0) return;
+    // A new glyph goes to a free place, so vertices already queued keep their pixels: no flush.
+    gl.BindTexture(GL_TEXTURE_2D, s.atlas->id);
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void AtlasReset() {
+    FlushIfDrawing();
+    s.atlasX = kWhiteSize;
+    s.atlasY = 0;
+    s.atlasRowH = kWhiteSize;
+    s.atlasGeneration++;
+}
+
+std::shared_ptr<Texture> CreateTexture(int w, int h, const std::uint8_t* rgba, bool renderTarget) {
+    auto t = std::make_shared<Texture>();
+    t->width = w;
+    t->height = h;
+    t->generation = s.generation;
+    if (!UsingGl()) return t;
+    FlushIfDrawing();
+    gl.GenTextures(1, &t->id);
+    gl.BindTexture(GL_TEXTURE_2D, t->id);
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (renderTarget) {
+        gl.GenFramebuffers(1, &t->fbo);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->id, 0);
+        s.stateDirty = true;
+    }
+    return t;
+}
+
+void FillTarget(Texture& texture, float r, float g, float b, float a) {
+    if (!UsingGl() || texture.fbo == 0) return;
+    FlushIfDrawing();
+    gl.BindFramebuffer(GL_FRAMEBUFFER, texture.fbo);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.ClearColor(r, g, b, a);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    s.stateDirty = true;
+}
+
+bool Recording() { return s.recording; }
+
+void Record(const char* op, int handle, float x, float y, const char* text) {
+    if (!s.recording) return;
+    DrawRecord r{op, handle, x, y, s.blendMode, s.blendStrength, s.tintR, s.tintG, s.tintB, text ? text : ""};
+    s.records.push_back(std::move(r));
+}
+
+}  // namespace kit::render
+
+using namespace kit::render;
+
+// ---- Draw state -----------------------------------------------------------------------------------
+
+int SetBlendRule(int mode, int strength) {
+    s.blendMode = mode;
+    s.blendStrength = std::clamp(strength, 0, 255);
+    return 0;
+}
+
+int SetDrawTint(int r, int g, int b) {
+    s.tintR = std::clamp(r, 0, 255);
+    s.tintG = std::clamp(g, 0, 255);
+    s.tintB = std::clamp(b, 0, 255);
+    return 0;
+}
+
+int SetSamplingFilter(int filter) {
+    int f = filter ? 1 : 0;
+    if (f != s.filter) {
+        StateChanging();
+        s.filter = f;
+    }
+    return 0;
+}
+
+int SetAlphaTestRule(int mode, int reference) {
+    if (mode < 1 || mode > 8) mode = -1, reference = 0;
+    if (mode != s.alphaTestMode || reference != s.alphaTestRef) {
+        StateChanging();
+        s.alphaTestMode = mode;
+        s.alphaTestRef = reference;
+    }
+    return 0;
+}
+
+int SetClipRect(int x1, int y1, int x2, int y2) {
+    StateChanging();
+    s.clipOn = true;
+    s.clipX1 = x1;
+    s.clipY1 = y1;
+    s.clipX2 = x2;
+    s.clipY2 = y2;
+    return 0;
+}
+
+int SelectDrawTarget(int target) {
+    if (target != DRAW_TARGET_SCREEN) {
+        Image* image = FindImage(target);
+        if (image == nullptr || !image->renderTarget) return -1;
+    }
+    if (target != s.target) {
+        StateChanging();
+        s.target = target;
+    }
+    // Choosing a target resets the clip rectangle to the whole target.
+    if (s.clipOn) {
+        StateChanging();
+        s.clipOn = false;
+    }
+    return 0;
+}
+
+unsigned int PackColor(int r, int g, int b) {
+    return 0xFF000000u | (static_cast<unsigned>(std::clamp(r, 0, 255)) << 16) |
+           (static_cast<unsigned>(std::clamp(g, 0, 255)) << 8) | static_cast<unsigned>(std::clamp(b, 0, 255));
+}
+
+// ---- Hooks ----------------------------------------------------------------------------------------
+
+namespace kit {
+
+bool RendererStartup(int screenWidth, int screenHeight) {
+    if (s.started) RendererShutdown();
+    s.screenW = screenWidth > 0 ? screenWidth : 1280;
+    s.screenH = screenHeight > 0 ? screenHeight : 960;
+    s.useGl = SDL_GL_GetCurrentContext() != nullptr;
+    s.started = true;
+    s.target = DRAW_TARGET_SCREEN;
+    s.clipOn = false;
+    s.alphaTestMode = -1;
+    s.batchesThisFrame = s.batchesLastFrame = 0;
+    if (s.useGl) {
+        if (!LoadGlFunctions()) {
+            s.useGl = false;
+            s.started = false;
+            return false;
+        }
+        GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+        GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+        s.program = gl.CreateProgram();
+        gl.AttachShader(s.program, vs);
+        gl.AttachShader(s.program, fs);
+        gl.LinkProgram(s.program);
+        gl.DeleteShader(vs);
+        gl.DeleteShader(fs);
+        GLint linked = 0;
+        gl.GetProgramiv(s.program, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            char log[1024];
+            gl.GetProgramInfoLog(s.program, sizeof log, nullptr, log);
+            std::fprintf(stderr, "kit: shader link failed: %s\n", log);
+            gl.DeleteProgram(s.program);
+            s.useGl = false;
+            s.started = false;
+            return false;
+        }
+        s.uScale = gl.GetUniformLocation(s.program, "uScale");
+        s.uTestMode = gl.GetUniformLocation(s.program, "uTestMode");
+        s.uTestRef = gl.GetUniformLocation(s.program, "uTestRef");
+        s.uTex = gl.GetUniformLocation(s.program, "uTex");
+        gl.UseProgram(s.program);
+        gl.Uniform1i(s.uTex, 0);
+
+        gl.GenVertexArrays(1, &s.vao);
+        gl.BindVertexArray(s.vao);
+        gl.GenBuffers(1, &s.vbo);
+        gl.BindBuffer(GL_ARRAY_BUFFER, s.vbo);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxVertices * sizeof(Vertex)), nullptr,
+                      GL_STREAM_DRAW);
+        gl.EnableVertexAttribArray(0);
+        gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                               reinterpret_cast<void*>(offsetof(Vertex, x)));
+        gl.EnableVertexAttribArray(1);
+        gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                               reinterpret_cast<void*>(offsetof(Vertex, u)));
+        gl.EnableVertexAttribArray(2);
+        gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                               reinterpret_cast<void*>(offsetof(Vertex, r)));
+        gl.EnableVertexAttribArray(3);
+        gl.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                               reinterpret_cast<void*>(offsetof(Vertex, opaque)));
+
+        gl.GenSamplers(2, s.samplers);
+        for (int i = 0; i < 2; i++) {
+            GLint f = i ? GL_LINEAR : GL_NEAREST;
+            gl.SamplerParameteri(s.samplers[i], GL_TEXTURE_MIN_FILTER, f);
+            gl.SamplerParameteri(s.samplers[i], GL_TEXTURE_MAG_FILTER, f);
+            gl.SamplerParameteri(s.samplers[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            gl.SamplerParameteri(s.samplers[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        gl.ActiveTexture(GL_TEXTURE0);
+
+        // The virtual screen, with a depth buffer for the 3D backgrounds.
+        s.screen = CreateTexture(s.screenW, s.screenH, nullptr, true);
+        gl.GenRenderbuffers(1, &s.screenDepth);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, s.screenDepth);
+        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, s.screenW, s.screenH);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, s.screen->fbo);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.screenDepth);
+        if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            std::fprintf(stderr, "kit: the virtual screen framebuffer is incomplete\n");
+        gl.Disable(GL_DEPTH_TEST);
+        gl.ClearColor(0, 0, 0, 1);
+        gl.ClearDepth(1.0);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+        // The glyph atlas, whose corner block is the white texel of untextured shapes.
+        std::vector<std::uint8_t> clear(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+        for (int y = 0; y < kWhiteSize; y++)
+            std::memset(&clear[static_cast<size_t>(y) * kAtlasSize * 4], 0xFF, kWhiteSize * 4);
+        s.atlas = CreateTexture(kAtlasSize, kAtlasSize, clear.data(), false);
+        s.atlasX = kWhiteSize;
+        s.atlasY = 0;
+        s.atlasRowH = kWhiteSize;
+        s.atlasGeneration++;
+        s.vertices.reserve(kMaxVertices);
+        s.stateDirty = true;
+    }
+    TextStartup();
+    return true;
+}
+
+void RendererShutdown() {
+    if (!s.started) return;
+    TextShutdown();
+    if (s.useGl) {
+        s.vertices.clear();
+        // Images may outlive the context: their textures are released now and the images stay
+        // valid handles without pixels.
+        for (Image& image : s.images) image.texture.reset();
+        s.atlas.reset();
+        s.screen.reset();
+        gl.DeleteRenderbuffers(1, &s.screenDepth);
+        gl.DeleteSamplers(2, s.samplers);
+        gl.DeleteBuffers(1, &s.vbo);
+        gl.DeleteVertexArrays(1, &s.vao);
+        gl.DeleteProgram(s.program);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    s.generation++;
+    s.started = false;
+    s.useGl = false;
+    s.target = DRAW_TARGET_SCREEN;
+}
+
+void RendererClear() {
+    if (!UsingGl()) return;
+    FlushIfDrawing();
+    Texture* t = TargetTexture();
+    gl.BindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.ClearColor(0, 0, 0, t == s.screen.get() ? 1.0f : 0.0f);
+    gl.DepthMask(GL_TRUE);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    s.stateDirty = true;
+}
+
+void RendererPresent(int windowWidth, int windowHeight) {
+    if (!UsingGl()) return;
+    // The debug text goes onto the virtual screen under a neutral state, which is then put back.
+    int savedTarget = s.target, savedMode = s.blendMode, savedStrength = s.blendStrength;
+    int savedTint[3] = {s.tintR, s.tintG, s.tintB};
+    bool savedClip = s.clipOn;
+    int savedAlphaMode = s.alphaTestMode, savedAlphaRef = s.alphaTestRef;
+    StateChanging();
+    s.target = DRAW_TARGET_SCREEN;
+    s.clipOn = false;
+    s.alphaTestMode = -1;
+    s.blendMode = BLEND_ALPHA;
+    s.blendStrength = 255;
+    s.tintR = s.tintG = s.tintB = 255;
+    DrawDebugLines();
+    FlushIfDrawing();
+
+    if (windowWidth > 0 && windowHeight > 0) {
+        gl.BindFramebuffer(GL_READ_FRAMEBUFFER, s.screen->fbo);
+        gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.Viewport(0, 0, windowWidth, windowHeight);
+        gl.ClearColor(0, 0, 0, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        float scale = std::min(static_cast<float>(windowWidth) / s.screenW,
+                               static_cast<float>(windowHeight) / s.screenH);
+        int w = static_cast<int>(s.screenW * scale), h = static_cast<int>(s.screenH * scale);
+        int x0 = (windowWidth - w) / 2, y0 = (windowHeight - h) / 2;
+        // The virtual screen holds its top row first: flip it onto the window.
+        gl.BlitFramebuffer(0, 0, s.screenW, s.screenH, x0, y0 + h, x0 + w, y0, GL_COLOR_BUFFER_BIT,
+                           scale == 1.0f ? GL_NEAREST : GL_LINEAR);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    s.batchesLastFrame = s.batchesThisFrame;
+    s.batchesThisFrame = 0;
+
+    s.target = savedTarget;
+    s.blendMode = savedMode;
+    s.blendStrength = savedStrength;
+    s.tintR = savedTint[0];
+    s.tintG = savedTint[1];
+    s.tintB = savedTint[2];
+    s.clipOn = savedClip;
+    s.alphaTestMode = savedAlphaMode;
+    s.alphaTestRef = savedAlphaRef;
+    s.stateDirty = true;
+}
+
+// ---- Screenshots, records, counters ------------------------------------------------------------
+
+bool ReadScreenPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
+    if (!UsingGl()) return false;
+    FlushIfDrawing();
+    width = s.screenW;
+    height = s.screenH;
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, s.screen->fbo);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    // Rows come bottom-first from GL, which is our top row first.
+    gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    s.stateDirty = true;
+    return true;
+}
+
+int SaveScreenshotPng(const char* path) {
+    std::vector<unsigned char> rgba;
+    int w = 0, h = 0;
+    if (path == nullptr || !ReadScreenPixels(rgba, w, h)) return -1;
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    FILE* f = std::fopen(path, "wb");
+    if (f == nullptr) return -1;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return -1;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < h; y++) png_write_row(png, &rgba[static_cast<size_t>(y) * w * 4]);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0 ? 0 : -1;
+}
+
+void SetDrawRecording(bool on) { s.recording = on; }
+const std::vector<DrawRecord>& DrawRecords() { return s.records; }
+void ClearDrawRecords() { s.records.clear(); }
+int LastFrameBatchCount() { return s.batchesLastFrame; }
+
+}  // namespace kit

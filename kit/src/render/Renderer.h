@@ -1,0 +1,87 @@
+// The 2D renderer shared by images, shapes and text: draw state, one streaming vertex buffer
+// batched by texture / blend class / sampling, draw targets and the virtual screen.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/GlFunctions.h"
+
+namespace kit::render {
+
+struct Vertex {
+    float x, y, u, v;
+    std::uint8_t r, g, b, a;
+    float opaque;  // 1: the texture's alpha is ignored (copied opaque)
+};
+
+// A GL texture, shared by an image and the tiles cut from it. Deleted with its last user while the
+// context that made it is alive.
+struct Texture {
+    GLuint id = 0;
+    GLuint fbo = 0;  // render targets only
+    int width = 0, height = 0;
+    unsigned generation = 0;
+    ~Texture();
+};
+
+struct Image {
+    bool alive = false;
+    int width = 0, height = 0;
+    std::shared_ptr<Texture> texture;  // null on the null backend
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    bool hasAlpha = true;
+    bool renderTarget = false;
+};
+
+// The solid colour of one draw with the current tint and blend strength applied.
+struct Color {
+    std::uint8_t r, g, b, a;
+};
+
+bool UsingGl();  // a GL context was current at start-up
+bool Started();
+
+Image* FindImage(int handle);  // null for -1, 0, freed or unknown handles
+int AddImage(Image image);     // a new handle
+void ReleaseImage(int handle);
+
+// Current draw state.
+int BlendMode();
+Color ModulatedColor(std::uint8_t r, std::uint8_t g, std::uint8_t b);  // tint and strength applied
+
+// Appends triangles drawn with `texture` under the current state (texture 0: the white texel).
+void PushTriangles(GLuint texture, const Vertex* vertices, int count);
+void PushQuad(GLuint texture, const float xy[8], float u0, float v0, float u1, float v1, Color c,
+              bool opaque);
+void Flush();
+
+// The white texel used for untextured shapes (in the glyph atlas, so shapes and text batch together).
+GLuint WhiteTexture(float& u, float& v);
+
+// Glyph atlas: a shared texture; allocation fails when full (the caller resets and retries).
+GLuint AtlasTexture();
+bool AtlasAllocate(int w, int h, int& x, int& y);
+void AtlasUpload(int x, int y, int w, int h, const std::uint8_t* rgba);
+void AtlasReset();
+unsigned AtlasGeneration();
+int AtlasSize();
+
+std::shared_ptr<Texture> CreateTexture(int w, int h, const std::uint8_t* rgba, bool renderTarget);
+void FillTarget(Texture& texture, float r, float g, float b, float a);
+
+// Null-backend recording of draw calls.
+bool Recording();
+void Record(const char* op, int handle, float x, float y, const char* text = nullptr);
+
+// Text module hooks used by the renderer's start, end and present.
+void TextStartup();
+void TextShutdown();
+void DrawDebugLines();
+
+}  // namespace kit::render
+
+namespace kit {
+void RendererClear();  // clears the selected draw target (colour and depth)
+}

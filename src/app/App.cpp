@@ -1,0 +1,117 @@
+#include "App.h"
+
+#include <cstdio>
+#include <string>
+
+#include "BGM.h"
+#include "Helpers.h"
+#include "Image.h"
+#include "ImageBullet.h"
+#include "Keyboard.h"
+#include "Pad.h"
+#include "SE.h"
+#include "SavedBarrageData.h"
+#include "SavedData.h"
+#include "TotalPlayTime.h"
+#include "kit/draw.h"
+#include "kit/input.h"
+#include "kit/shell.h"
+
+App::App() : App(kit::BackendKind::Gl) {}
+
+App::App(kit::BackendKind backend) {
+    initFailed = false;
+    kit::SelectBackend(backend);
+    SetRunWhileInactive(1);
+    AllowWindowResize(1, 1);
+    SetLogFileEnabled(0);
+    SetFullScreenResolutionPolicy(0);
+    SetWindowCaption("Talvesk");
+
+    std::string savedDataFolder = getSaveFolderPath() + "SavedData";
+    if (!isDirectory(savedDataFolder.c_str())) CreateFolder(savedDataFolder.c_str());
+
+    Settings settings = readSettings();
+    chooseWindowMode(settings.windowMode);
+    SetScreenFormat(1280, 960, 32, 60);
+    if (InitializeKit() != 0) {
+        initFailed = true;
+        std::fprintf(stderr,
+                     "Talvesk: the game library kit could not start (no window or drawing context).\n");
+        return;
+    }
+    SetPackedArchiveKey(TALVESK_ARCHIVE_KEY);
+    SelectDrawTarget(DRAW_TARGET_SCREEN);
+    Image::load();
+    ImageBullet::getInstance();
+    SavedData::getInstance().load();
+    SavedBarrageData::getInstance().load();
+    SE::getInstance().load(settings.seVolume);
+    BGM::getInstance().volume = settings.bgmVolume;
+}
+
+App::~App() {
+    looper.reset();
+    ShutdownKit();
+}
+
+App::Settings App::readSettings() { return Settings{}; }
+
+void App::chooseWindowMode(int windowMode) {
+    switch (windowMode) {
+        case 0:
+            if (ShowMessageBox(
+                    "フルスクリーンモードで起動しますか？\n\n(ウィンドウサイズは自由に変更可能です)\n",
+                    "スクリーン設定", MESSAGE_YES_NO | MESSAGE_ICON_QUESTION) != ANSWER_YES) {
+                ChangeWindowMode(1);
+            }
+            break;
+        case 2:
+            ChangeWindowMode(1);
+            break;
+        case 3:
+            ChangeWindowMode(1);
+            SetWindowScale(0.5, -1);
+            break;
+        default:
+            break;  // 1 and anything else: full screen
+    }
+}
+
+void App::run() {
+    if (initFailed) return;
+    startLoop();
+    while (runPass()) {
+    }
+    finishLoop();
+}
+
+void App::startLoop() { looper = std::make_unique<Looper>(); }
+
+bool App::runPass() {
+    if (PresentFrame() != 0 || PumpWindowMessages() != 0 || ClearDrawTarget(nullptr) != 0) return false;
+    Keyboard& keyboard = Keyboard::getInstance();
+    keyboard.update();
+    Pad::getInstance().update();
+    TotalPlayTime::getInstance().update();
+    if (!looper->loop()) return false;
+    if (keyboard.getPressingCount(KEY_DELETE) == 1) ClearDebugText();
+    if (keyboard.getPressingCount(KEY_F12) == 1) return false;
+    return true;
+}
+
+void App::finishLoop() {
+    SavedData::getInstance().save();
+    SavedBarrageData::getInstance().save();
+    Settings settings = readSettings();
+    // The home page lives on the maker's web server, a setting of the build; without one there is
+    // nothing to offer.
+    std::string server = TALVESK_HOME_URL;
+    while (!server.empty() && server.back() == '/') server.pop_back();
+    if (settings.moveHp && !server.empty()) {
+        ShowMessageBox("よければ一言、掲示板に感想をお寄せください\nこれは設定でオフにできます",
+                       "HPに移動します", MESSAGE_OK);
+        OpenWebPage((server + "/Talvesk/").c_str());
+    }
+    looper.reset();
+}

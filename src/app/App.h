@@ -1,0 +1,39 @@
+// The application: starts the kit, loads what lives for the whole run, drives the frame loop.
+#pragma once
+#include <memory>
+
+#include "Looper.h"
+#include "kit/system.h"
+
+class App {
+  public:
+    App();  // the game: the GL backend
+    explicit App(kit::BackendKind backend);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    void run();  // the whole frame loop and the steps after it
+
+    // The frame loop in pieces, for the headless harness; run() is exactly these.
+    void startLoop();   // builds the Looper (the logo scene)
+    bool runPass();     // one pass of the loop; false once the loop has ended
+    void finishLoop();  // saves, home-page offer, the Looper destroyed
+
+    bool isInitFailed() const { return initFailed; }
+    const Looper* getLooper() const { return looper.get(); }
+
+  private:
+    // The settings the start-up and the exit read.
+    struct Settings {
+        int windowMode = 0;  // 0 ask, 1 full screen, 2 window, 3 half-size window
+        bool moveHp = true;  // offer the home page at exit
+        int bgmVolume = 100;
+        int seVolume = 100;
+    };
+    static Settings readSettings();
+    static void chooseWindowMode(int windowMode);
+
+    bool initFailed = false;
+    std::unique_ptr<Looper> looper;
+};

@@ -1,0 +1,5 @@
+#include "GameScenePrm.h"
+
+GameScenePrm::GameScenePrm() = default;
+
+GameScenePrm::GameScenePrm(int stage, int level) : stage(stage), level(level), singleStage(0), spellId(-1) {}

@@ -1,0 +1,3 @@
+#include "MenuScenePrm.h"
+
+MenuScenePrm::MenuScenePrm(int value) : value(value) {}

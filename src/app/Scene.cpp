@@ -1,0 +1,3 @@
+#include "Scene.h"
+
+Scene::Scene(ISceneChangedListener* listener) : listener(listener) {}

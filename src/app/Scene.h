@@ -1,0 +1,12 @@
+// A task run by the scene stack; it changes scenes only through its listener.
+#pragma once
+#include "ISceneChangedListener.h"
+#include "Task.h"
+
+class Scene : public Task {
+  public:
+    explicit Scene(ISceneChangedListener* listener);
+
+  protected:
+    ISceneChangedListener* listener;
+};

@@ -1,0 +1,3 @@
+#include "ScenePrmBase.h"
+
+ScenePrmBase::~ScenePrmBase() = default;

@@ -1,0 +1,3 @@
+#include "SceneStoryParam.h"
+
+SceneStoryParam::SceneStoryParam() = default;

@@ -1,0 +1,4 @@
+#include "ChapterSelectScene.h"
+
+ChapterSelectScene::ChapterSelectScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "ChapterSelectScene") {}

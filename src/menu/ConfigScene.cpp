@@ -1,0 +1,4 @@
+#include "ConfigScene.h"
+
+ConfigScene::ConfigScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "ConfigScene") {}

@@ -1,0 +1,4 @@
+#include "EndrollScene.h"
+
+EndrollScene::EndrollScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "EndrollScene") {}

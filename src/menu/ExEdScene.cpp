@@ -1,0 +1,4 @@
+#include "ExEdScene.h"
+
+ExEdScene::ExEdScene(ISceneChangedListener* listener, const ScenePrmBase* prm)
+    : BaseComicScene(listener, prm, "ExEdScene") {}

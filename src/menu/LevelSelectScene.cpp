@@ -1,0 +1,4 @@
+#include "LevelSelectScene.h"
+
+LevelSelectScene::LevelSelectScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "LevelSelectScene") {}

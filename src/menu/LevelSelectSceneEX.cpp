@@ -1,0 +1,4 @@
+#include "LevelSelectSceneEX.h"
+
+LevelSelectSceneEX::LevelSelectSceneEX(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "LevelSelectSceneEX") {}

@@ -1,0 +1,4 @@
+#include "MusicRoomScene.h"
+
+MusicRoomScene::MusicRoomScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "MusicRoomScene") {}

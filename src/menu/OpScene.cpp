@@ -1,0 +1,4 @@
+#include "OpScene.h"
+
+OpScene::OpScene(ISceneChangedListener* listener, const ScenePrmBase* prm)
+    : BaseComicScene(listener, prm, "OpScene") {}

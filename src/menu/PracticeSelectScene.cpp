@@ -1,0 +1,4 @@
+#include "PracticeSelectScene.h"
+
+PracticeSelectScene::PracticeSelectScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "PracticeSelectScene") {}

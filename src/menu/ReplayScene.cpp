@@ -1,0 +1,4 @@
+#include "ReplayScene.h"
+
+ReplayScene::ReplayScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "ReplayScene") {}

@@ -1,0 +1,4 @@
+#include "ShoIntroScene.h"
+
+ShoIntroScene::ShoIntroScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "ShoIntroScene") {}

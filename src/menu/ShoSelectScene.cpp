@@ -1,0 +1,4 @@
+#include "ShoSelectScene.h"
+
+ShoSelectScene::ShoSelectScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "ShoSelectScene") {}

@@ -1,0 +1,4 @@
+#include "SpellPracticeScene.h"
+
+SpellPracticeScene::SpellPracticeScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "SpellPracticeScene") {}

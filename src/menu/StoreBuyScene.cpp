@@ -1,0 +1,4 @@
+#include "StoreBuyScene.h"
+
+StoreBuyScene::StoreBuyScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "StoreBuyScene") {}

@@ -1,0 +1,4 @@
+#include "StoreScene.h"
+
+StoreScene::StoreScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "StoreScene") {}

@@ -1,0 +1,4 @@
+#include "StoryPreGameScene.h"
+
+StoryPreGameScene::StoryPreGameScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "StoryPreGameScene") {}

@@ -1,0 +1,4 @@
+#include "StoryScene.h"
+
+StoryScene::StoryScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "StoryScene") {}

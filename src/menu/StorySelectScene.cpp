@@ -1,0 +1,4 @@
+#include "StorySelectScene.h"
+
+StorySelectScene::StorySelectScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "StorySelectScene") {}

@@ -1,0 +1,4 @@
+#include "ContinueScene.h"
+
+ContinueScene::ContinueScene(ISceneChangedListener* listener, const ScenePrmBase*)
+    : PlaceholderScene(listener, "ContinueScene") {}

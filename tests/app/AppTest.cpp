@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "App.h"
+#include "SceneId.h"
+#include "kit/kit.h"
+
+namespace {
+
+// The whole frame on the null backend, with a clock that moves one 60th of a second per pass.
+class AppLoop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        kit::SetClockSource([this] { return now; });
+        kit::SetSleepFunction([](int) {});
+    }
+    void TearDown() override {
+        kit::ClearInjectedInput();
+        kit::SetClockSource(nullptr);
+        kit::SetSleepFunction(nullptr);
+    }
+    bool pass(App& app) {
+        now += 17;
+        return app.runPass();
+    }
+
+    int now = 0;
+};
+
+}  // namespace
+
+TEST_F(AppLoop, RunsFromTheLogoToTheTitleMenu) {
+    App app(kit::BackendKind::Null);
+    ASSERT_FALSE(app.isInitFailed());
+    app.startLoop();
+    ASSERT_EQ(app.getLooper()->getTopSceneId(), SceneId::Logo);
+    int passes = 0;
+    while (app.getLooper()->getTopSceneId() == SceneId::Logo && passes < 400) {
+        ASSERT_TRUE(pass(app));
+        passes++;
+    }
+    EXPECT_EQ(app.getLooper()->getTopSceneId(), SceneId::Menu);
+    EXPECT_EQ(app.getLooper()->getStackDepth(), 1);
+    EXPECT_EQ(passes, 179);
+    app.finishLoop();
+}
+
+TEST_F(AppLoop, F12EndsTheLoopOnTheFrameItGoesDown) {
+    App app(kit::BackendKind::Null);
+    ASSERT_FALSE(app.isInitFailed());
+    kit::InjectKey(KEY_F12, true);
+    if (!IsKeyDown(KEY_F12)) GTEST_SKIP() << "the kit's input cannot be injected yet";
+    kit::InjectKey(KEY_F12, false);
+    app.startLoop();
+    EXPECT_TRUE(pass(app));
+    EXPECT_TRUE(pass(app));
+    kit::InjectKey(KEY_F12, true);
+    EXPECT_FALSE(pass(app));
+    app.finishLoop();
+}

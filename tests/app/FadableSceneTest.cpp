@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "FadableScene.h"
+#include "LogoScene.h"
+#include "SceneId.h"
+
+namespace {
+
+class FadeProbe : public FadableScene {
+  public:
+    explicit FadeProbe(int frames) : FadableScene(nullptr), frames(frames) {}
+    int getFadeFrames() override { return frames; }
+
+  private:
+    int frames;
+};
+
+struct Request {
+    int sceneId;
+    bool keepStack;
+    int popCount;
+};
+
+class RecordingListener : public ISceneChangedListener {
+  public:
+    void onSceneChanged(int sceneId, bool keepStack, const ScenePrmBase*, int popCount) override {
+        requests.push_back({sceneId, keepStack, popCount});
+    }
+    std::vector<Request> requests;
+};
+
+}  // namespace
+
+TEST(FadableScene, FadesInOverItsLengthThenStaysSteady) {
+    FadeProbe scene(60);
+    scene.initialize();
+    EXPECT_EQ(scene.getAlpha(), 0);
+    for (int k = 1; k <= 60; k++) {
+        EXPECT_FALSE(scene.isNotFading()) << "step " << k;
+        EXPECT_TRUE(scene.update());
+        EXPECT_EQ(scene.getAlpha(), k * 255 / 60) << "step " << k;
+    }
+    EXPECT_TRUE(scene.isNotFading());
+    EXPECT_TRUE(scene.update());
+    EXPECT_EQ(scene.getAlpha(), 255);
+}
+
+TEST(FadableScene, FadeOutReportsItsEndOnTheFrameItReachesZero) {
+    FadeProbe scene(20);
+    scene.initialize();
+    for (int k = 0; k < 20; k++) scene.update();
+    ASSERT_TRUE(scene.isNotFading());
+
+    scene.startFadeOut();
+    std::vector<int> alphas;
+    for (int k = 1; k < 20; k++) {
+        EXPECT_TRUE(scene.update()) << "step " << k;
+        alphas.push_back(scene.getAlpha());
+    }
+    EXPECT_EQ(alphas.front(), 243);
+    EXPECT_EQ(alphas[1], 230);
+    EXPECT_EQ(alphas.back(), 13);
+    for (int k = 1; k < 20; k++) EXPECT_EQ(alphas[k - 1], 255 - k * 255 / 20);
+    EXPECT_FALSE(scene.update());
+    EXPECT_EQ(scene.getAlpha(), 0);
+}
+
+TEST(FadableScene, FadeOutDuringFadeInStartsFromNearFullOpacity) {
+    FadeProbe scene(60);
+    scene.initialize();
+    for (int k = 0; k < 10; k++) scene.update();
+    ASSERT_EQ(scene.getAlpha(), 42);
+    scene.startFadeOut();
+    EXPECT_TRUE(scene.update());
+    EXPECT_EQ(scene.getAlpha(), 255 - 255 / 60);
+    for (int k = 2; k < 60; k++) EXPECT_TRUE(scene.update());
+    EXPECT_FALSE(scene.update());
+}
+
+TEST(FadableScene, StartFadeInRestartsTheFade) {
+    FadeProbe scene(30);
+    scene.initialize();
+    for (int k = 0; k < 40; k++) scene.update();
+    scene.startFadeIn();
+    EXPECT_FALSE(scene.isNotFading());
+    scene.update();
+    EXPECT_EQ(scene.getAlpha(), 255 / 30);
+}
+
+TEST(LogoScene, FadesInHoldsFadesOutThenReplacesTheStackWithTheTitleMenu) {
+    RecordingListener listener;
+    LogoScene logo(&listener, nullptr);
+    logo.initialize();
+    int updates = 0;
+    while (listener.requests.empty() && updates < 1000) {
+        logo.update();
+        updates++;
+    }
+    ASSERT_EQ(listener.requests.size(), 1u);
+    EXPECT_EQ(listener.requests[0].sceneId, SceneId::Menu);
+    EXPECT_FALSE(listener.requests[0].keepStack);
+    EXPECT_EQ(listener.requests[0].popCount, 0);
+    // 60 frames in, the hold, 60 frames out (the hold starts on the last fade-in frame).
+    EXPECT_EQ(updates, 60 + LogoScene::HOLD_FRAMES - 1 + 60);
+}

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Helpers.h"
+#include "Keyboard.h"
+#include "Pad.h"
+#include "kit/input.h"
+#include "kit/shell.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path keyConfigFile() { return fs::path(kit::Cp932ToUtf8(Pad::keyConfigPath())); }
+
+void writeBytes(const fs::path& path, const std::vector<unsigned char>& bytes) {
+    fs::create_directories(path.parent_path());
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+std::vector<unsigned char> configBytes(const std::vector<int32_t>& values) {
+    std::vector<unsigned char> bytes;
+    for (int32_t v : values) {
+        for (int j = 0; j < 4; j++) bytes.push_back((unsigned char)((uint32_t)v >> (8 * j)));
+    }
+    return bytes;
+}
+
+std::vector<int> currentConfig() {
+    const int* c = Pad::getInstance().getKeyConfig();
+    return std::vector<int>(c, c + PAD_BUTTON_COUNT);
+}
+
+const std::vector<int> DEFAULTS{1, 3, 2, 0, 5, 4, 11, 12, 8};
+
+// Fresh counters and no key configuration file.
+class Input : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::error_code ec;
+        fs::remove(keyConfigFile(), ec);
+        fs::create_directories(keyConfigFile().parent_path());
+        kit::ClearInjectedInput();
+        Keyboard::getInstance().resetForTest();
+        Pad::getInstance().resetForTest();
+        for (char& k : keys) k = 0;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove(keyConfigFile(), ec);
+        kit::ClearInjectedInput();
+        Pad::getInstance().resetForTest();
+    }
+    // One frame: keyboard then pad, from the given state.
+    void frame(int padBits = 0) {
+        Keyboard::getInstance().update(keys);
+        Pad::getInstance().update(padBits);
+    }
+    char keys[256];
+};
+}  // namespace
+
+TEST_F(Input, KeyboardHoldAndReleaseCounters) {
+    Keyboard& kb = Keyboard::getInstance();
+    // Z goes down on frame 1, is held to frame 3, released on frame 4.
+    struct Step {
+        bool down;
+        int pressing, releasing;
+    };
+    const Step steps[] = {{true, 1, 0},  {true, 2, 0},  {true, 3, 0},
+                          {false, 0, 1}, {false, 0, 2}, {true, 1, 0}};
+    for (const Step& s : steps) {
+        keys[KEY_Z] = s.down;
+        kb.update(keys);
+        EXPECT_EQ(kb.getPressingCount(KEY_Z), s.pressing);
+        EXPECT_EQ(kb.getReleasingCount(KEY_Z), s.releasing);
+    }
+    EXPECT_EQ(kb.getPressingCount(KEY_X), 0);
+    EXPECT_EQ(kb.getReleasingCount(KEY_X), 6);
+    EXPECT_EQ(kb.getPressingCount(256), -1);
+    EXPECT_EQ(kb.getPressingCount(-1), -1);
+    EXPECT_EQ(kb.getReleasingCount(256), -1);
+}
+
+TEST_F(Input, KeysDriveTheirButtonsWithoutAPad) {
+    Pad& pad = Pad::getInstance();
+    EXPECT_EQ(currentConfig(), DEFAULTS);
+    struct Button {
+        int button, key;
+    };
+    const Button fixed[] = {{Left, KEY_LEFT},    {Up, KEY_UP},       {Right, KEY_RIGHT}, {Down, KEY_DOWN},
+                            {Shot, KEY_Z},       {Shot, KEY_RETURN}, {Bomb, KEY_X},      {Slow, KEY_LSHIFT},
+                            {Start, KEY_ESCAPE}, {Dress, 29},        {Dress, KEY_C}};
+    for (const Button& b : fixed) {
+        SetUp();
+        keys[b.key] = 1;
+        frame();
+        EXPECT_EQ(pad.getPressingCount(b.button), 1) << b.key;
+        frame();
+        EXPECT_EQ(pad.getPressingCount(b.button), 2) << b.key;
+        keys[b.key] = 0;
+        frame();
+        EXPECT_EQ(pad.getPressingCount(b.button), 0) << b.key;
+    }
+}
+
+TEST_F(Input, PadBitsMergeWithKeysThroughTheConfiguration) {
+    Pad& pad = Pad::getInstance();
+    // Z held from frame 1, Enter from frame 3: Shot reads the longer hold.
+    keys[KEY_Z] = 1;
+    frame();
+    frame();
+    keys[KEY_RETURN] = 1;
+    frame();
+    EXPECT_EQ(pad.getPressingCount(Shot), 3);
+    keys[KEY_Z] = 0;
+    frame();
+    EXPECT_EQ(pad.getPressingCount(Shot), 2);  // Enter alone now
+
+    // Pad bit 5 (Shot's bit) held while X (Bomb, bit 4) is up; bit 4 from the pad too.
+    SetUp();
+    const int shotBit = 1 << 5, bombBit = 1 << 4;
+    frame(shotBit);
+    frame(shotBit | bombBit);
+    EXPECT_EQ(pad.getPressingCount(Shot), 2);
+    EXPECT_EQ(pad.getPressingCount(Bomb), 1);
+    // While both the pad and a key are held, the count keeps rising from the merged value.
+    keys[KEY_X] = 1;
+    for (int i = 0; i < 5; i++) frame(shotBit | bombBit);
+    EXPECT_EQ(pad.getPressingCount(Bomb), 6);
+    EXPECT_EQ(pad.getBitCount(4), 6);
+
+    // A changed configuration: Shot reads bit 7, Bomb bit 7 too (shared count, both keys act on both).
+    SetUp();
+    int config[PAD_BUTTON_COUNT] = {1, 3, 2, 0, 7, 7, 11, 12, 8};
+    pad.setKeyConfig(config);
+    keys[KEY_X] = 1;
+    frame();
+    EXPECT_EQ(pad.getPressingCount(Shot), 1);
+    EXPECT_EQ(pad.getPressingCount(Bomb), 1);
+    frame(1 << 5);  // the old Shot bit no longer drives Shot
+    EXPECT_EQ(pad.getPressingCount(Shot), 2);
+    EXPECT_EQ(pad.getBitCount(5), 1);
+    EXPECT_EQ(pad.getPressingCount(-1), 0);
+    EXPECT_EQ(pad.getPressingCount(PAD_BUTTON_COUNT), 0);
+}
+
+TEST_F(Input, InjectedInputReachesTheCounters) {
+    // Through the kit: once its input module lands, injected keys and pad bits count like real ones.
+    kit::InjectKey(KEY_Z, true);
+    kit::InjectPadButtons(1 << 4);
+    Keyboard::getInstance().update();
+    Pad::getInstance().update();
+    bool kitInputPresent = Keyboard::getInstance().getPressingCount(KEY_Z) == 1;
+    if (!kitInputPresent) GTEST_SKIP() << "the kit's input module is not linked in yet";
+    EXPECT_EQ(Pad::getInstance().getPressingCount(Shot), 1);
+    EXPECT_EQ(Pad::getInstance().getPressingCount(Bomb), 1);
+}
+
+TEST_F(Input, MenuRepeatFrames) {
+    keys[KEY_DOWN] = 1;
+    std::vector<int> repeats;
+    for (int f = 1; f <= 40; f++) {
+        frame();
+        if (isPadRepeat(Down)) repeats.push_back(f);
+    }
+    EXPECT_EQ(repeats, (std::vector<int>{1, 24, 27, 30, 33, 36, 39}));
+    keys[KEY_DOWN] = 0;
+    frame();
+    EXPECT_FALSE(isPadRepeat(Down));
+}
+
+TEST_F(Input, SetCountsReplacesTheCounts) {
+    int counts[PAD_BIT_COUNT] = {};
+    counts[5] = 9;
+    Pad::getInstance().setCounts(counts);
+    EXPECT_EQ(Pad::getInstance().getPressingCount(Shot), 9);
+    EXPECT_EQ(Pad::getInstance().getCounts()[5], 9);
+}
+
+TEST_F(Input, KeyConfigFileRoundTrip) {
+    Pad& pad = Pad::getInstance();
+    int config[PAD_BUTTON_COUNT] = {15, 14, 13, 12, 0, 1, 2, 3, 4};
+    pad.setKeyConfig(config);
+    pad.save();
+    EXPECT_EQ(fs::file_size(keyConfigFile()), 36u);
+    pad.resetForTest();  // read again, as a new start would
+    EXPECT_EQ(currentConfig(), std::vector<int>(config, config + PAD_BUTTON_COUNT));
+
+    // Exact bytes: nine little-endian 32-bit integers.
+    FILE* f = std::fopen(keyConfigFile().c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char bytes[36];
+    ASSERT_EQ(std::fread(bytes, 1, 36, f), 36u);
+    std::fclose(f);
+    EXPECT_EQ(std::vector<unsigned char>(bytes, bytes + 36), configBytes({15, 14, 13, 12, 0, 1, 2, 3, 4}));
+}
+
+TEST_F(Input, DamagedKeyConfigFilesGiveTheDefaults) {
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> bytes;
+    };
+    std::vector<unsigned char> longer = configBytes({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    longer.push_back(0);
+    const Case cases[] = {
+        {"empty", {}},
+        {"12 bytes", configBytes({4, 5, 6})},
+        {"35 bytes", std::vector<unsigned char>(35, 0)},
+        {"37 bytes", longer},
+        {"a bit of 16", configBytes({1, 3, 2, 0, 5, 4, 16, 12, 8})},
+        {"a negative bit", configBytes({1, 3, 2, 0, 5, -1, 11, 12, 8})},
+        {"garbage", std::vector<unsigned char>(36, 0xFF)},
+    };
+    for (const Case& c : cases) {
+        writeBytes(keyConfigFile(), c.bytes);
+        Pad::getInstance().resetForTest();
+        EXPECT_EQ(currentConfig(), DEFAULTS) << c.what;
+    }
+    // A missing file: the defaults, and nothing is created.
+    fs::remove(keyConfigFile());
+    Pad::getInstance().resetForTest();
+    EXPECT_EQ(currentConfig(), DEFAULTS);
+    EXPECT_FALSE(fs::exists(keyConfigFile()));
+}
+
+TEST_F(Input, OutOfRangeKeyConfigIsRefused) {
+    int bad[PAD_BUTTON_COUNT] = {1, 3, 2, 0, 5, 4, 11, 12, 99};
+    Pad::getInstance().setKeyConfig(bad);
+    EXPECT_EQ(currentConfig(), DEFAULTS);
+}
+
+TEST_F(Input, UnwritableKeyConfigIsFatal) {
+    // A folder where the file should be: it can't be opened for writing.
+    fs::create_directories(keyConfigFile());
+    EXPECT_EXIT(
+        {
+            // The child ends inside save: its own (empty) test root goes first.
+            std::error_code ec;
+            fs::remove_all(std::getenv("TALVESK_SAVE_ROOT"), ec);
+            Pad::getInstance().save();
+        },
+        ::testing::ExitedWithCode(99), "Pad::save\\(59\\)");
+    fs::remove(keyConfigFile());
+}

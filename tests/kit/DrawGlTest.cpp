@@ -1,0 +1,366 @@
+// Picture tests of the GL renderer on an offscreen context: small scenes against expected pixels.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "../../kit/src/internal/Hooks.h"
+#include "DrawTestSupport.h"
+#include "kit/kit.h"
+
+namespace kit {
+void RendererClear();
+}
+
+namespace {
+
+using drawtest::Solid;
+using drawtest::WritePng;
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+class GlDrawTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
+        videoUp_ = true;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        window_ = SDL_CreateWindow("draw test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window_ == nullptr) GTEST_SKIP() << "no GL window: " << SDL_GetError();
+        context_ = SDL_GL_CreateContext(window_);
+        if (context_ == nullptr) GTEST_SKIP() << "no GL 3.3 core context: " << SDL_GetError();
+        SDL_GL_MakeCurrent(window_, context_);
+        ASSERT_TRUE(kit::RendererStartup(1280, 960));
+        ClearDebugText();
+        Reset();
+        kit::RendererClear();
+    }
+    void TearDown() override {
+        if (context_ != nullptr) {
+            kit::RendererShutdown();
+            SDL_GL_DeleteContext(context_);
+        }
+        if (window_ != nullptr) SDL_DestroyWindow(window_);
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    static void Reset() {
+        SetBlendRule(BLEND_NONE, 255);
+        SetDrawTint(255, 255, 255);
+        SetSamplingFilter(0);
+        SetAlphaTestRule(-1, 0);
+        SelectDrawTarget(DRAW_TARGET_SCREEN);
+    }
+    // Reads the screen once; Px then looks up pixels of that reading.
+    void Snap() {
+        int w = 0, h = 0;
+        ASSERT_TRUE(kit::ReadScreenPixels(pixels_, w, h));
+        ASSERT_EQ(w, 1280);
+        ASSERT_EQ(h, 960);
+    }
+    Rgba Px(int x, int y) const {
+        const unsigned char* p = &pixels_[(static_cast<size_t>(y) * 1280 + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    static void Near(const Rgba& got, int r, int g, int b, int tolerance, const char* what) {
+        EXPECT_NEAR(got.r, r, tolerance) << what;
+        EXPECT_NEAR(got.g, g, tolerance) << what;
+        EXPECT_NEAR(got.b, b, tolerance) << what;
+    }
+    int Image(const char* name, int w, int h, const std::vector<unsigned char>& rgba) {
+        EXPECT_TRUE(WritePng(root_.Path(name), w, h, rgba));
+        int handle = LoadImageToHandle(name, 0);
+        EXPECT_GT(handle, 0) << name;
+        return handle;
+    }
+    // Paints the background of a test area in a known colour.
+    static void Background(int x1, int y1, int x2, int y2, int r, int g, int b) {
+        SetBlendRule(BLEND_NONE, 255);
+        DrawRectShape(x1, y1, x2, y2, PackColor(r, g, b), 1);
+    }
+
+    drawtest::TempDataRoot root_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool videoUp_ = false;
+    std::vector<unsigned char> pixels_;
+};
+
+TEST_F(GlDrawTest, BlendRulesAndStrength) {
+    const int bg[3] = {20, 40, 60};
+    const int src[3] = {200, 100, 50};
+    int opaque = Image("opaque.png", 8, 8, Solid(8, 8, 200, 100, 50, 255));
+    int half = Image("half.png", 8, 8, Solid(8, 8, 200, 100, 50, 128));
+    struct Case {
+        int mode, strength, image, transparent;
+        float alpha;  // weight of the source
+        bool additive;
+        const char* what;
+    };
+    const Case cases[] = {
+        {BLEND_NONE, 0, opaque, 1, 1.0f, false, "no blending copies"},
+        {BLEND_NONE, 255, half, 1, 128 / 255.0f, false, "no blending keeps the picture's alpha"},
+        {BLEND_NONE, 255, half, 0, 1.0f, false, "transparent 0 copies opaque"},
+        {BLEND_ALPHA, 128, opaque, 1, 128 / 255.0f, false, "alpha 128"},
+        {BLEND_ALPHA, 0, opaque, 1, 0.0f, false, "alpha 0 draws nothing"},
+        {BLEND_ALPHA, 400, half, 1, 128 / 255.0f, false, "strength clamped to 255"},
+        {BLEND_ALPHA, 128, half, 1, (128 / 255.0f) * (128 / 255.0f), false, "alpha times picture alpha"},
+        {BLEND_ADD, 255, opaque, 1, 1.0f, true, "additive 255"},
+        {BLEND_ADD, 128, opaque, 1, 128 / 255.0f, true, "additive 128"},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        int x = 20 + i++ * 20;
+        Background(x, 20, x + 8, 28, bg[0], bg[1], bg[2]);
+        SetBlendRule(c.mode, c.strength);
+        DrawImageAt(x, 20, c.image, c.transparent);
+    }
+    Snap();
+    i = 0;
+    for (const Case& c : cases) {
+        int x = 20 + i++ * 20;
+        int expect[3];
+        for (int k = 0; k < 3; k++) {
+            float v = c.additive ? bg[k] + src[k] * c.alpha : src[k] * c.alpha + bg[k] * (1.0f - c.alpha);
+            expect[k] = std::min(255, static_cast<int>(std::lround(v)));
+        }
+        Near(Px(x + 4, 24), expect[0], expect[1], expect[2], 3, c.what);
+    }
+}
+
+TEST_F(GlDrawTest, TintAndSamplingFilters) {
+    int white = Image("white.png", 4, 4, Solid(4, 4, 255, 255, 255));
+    SetDrawTint(128, 255, 0);
+    DrawImageAt(10, 10, white, 1);
+    SetDrawTint(255, 255, 255);
+    // Black column, white column, stretched to 40 x 40.
+    std::vector<unsigned char> stripes = Solid(2, 2, 0, 0, 0);
+    for (int y = 0; y < 2; y++)
+        for (int k = 0; k < 3; k++) stripes[(y * 2 + 1) * 4 + k] = 255;
+    int img = Image("stripes.png", 2, 2, stripes);
+    SetSamplingFilter(0);
+    DrawImageQuad(100, 100, 140, 100, 140, 140, 100, 140, img, 0);
+    SetSamplingFilter(1);
+    DrawImageQuad(200, 100, 240, 100, 240, 140, 200, 140, img, 0);
+    Snap();
+    Near(Px(12, 12), 128, 255, 0, 2, "tint");
+    Near(Px(110, 120), 0, 0, 0, 1, "nearest, left");
+    Near(Px(119, 120), 0, 0, 0, 1, "nearest, left edge");
+    Near(Px(120, 120), 255, 255, 255, 1, "nearest, right");
+    Rgba mid = Px(219, 120);
+    EXPECT_GT(mid.r, 60) << "bilinear blends across the middle";
+    EXPECT_LT(mid.r, 200) << "bilinear blends across the middle";
+}
+
+TEST_F(GlDrawTest, RotatedMirroredAndQuad) {
+    // Left half red, right half blue, 20 x 10.
+    std::vector<unsigned char> px = Solid(20, 10, 255, 0, 0);
+    for (int y = 0; y < 10; y++)
+        for (int x = 10; x < 20; x++) {
+            px[(y * 20 + x) * 4] = 0;
+            px[(y * 20 + x) * 4 + 2] = 255;
+        }
+    int img = Image("halves.png", 20, 10, px);
+    const double quarter = 1.5707963267948966;
+    DrawImageRotated(100, 100, 1.0, quarter, img, 1);               // clockwise: the left half goes up
+    DrawImageRotated(200, 100, 1.0, quarter, img, 1, 1);            // mirrored first: blue goes up
+    DrawImageRotatedFloat(300.0f, 100.0f, 2.0, 0.0, img, 1);        // scaled twice
+    DrawImageQuad(400, 100, 440, 100, 460, 140, 380, 140, img, 0);  // a trapezoid
+    Snap();
+    Near(Px(100, 94), 255, 0, 0, 1, "turned: red on top");
+    Near(Px(100, 105), 0, 0, 255, 1, "turned: blue below");
+    Near(Px(200, 94), 0, 0, 255, 1, "mirrored: blue on top");
+    Near(Px(200, 105), 255, 0, 0, 1, "mirrored: red below");
+    Near(Px(270, 100), 0, 0, 0, 0, "scaled: outside before the turn");
+    Near(Px(265, 100), 0, 0, 0, 0, "scaled: outside");
+    Near(Px(282, 100), 255, 0, 0, 1, "scaled: red at the left");
+    Near(Px(318, 100), 0, 0, 255, 1, "scaled: blue at the right");
+    Near(Px(385, 138), 255, 0, 0, 1, "quad: bottom-left corner widened");
+    Near(Px(455, 138), 0, 0, 255, 1, "quad: bottom-right corner widened");
+    Near(Px(385, 102), 0, 0, 0, 0, "quad: outside the top edge");
+}
+
+TEST_F(GlDrawTest, RingGaugeSectors) {
+    int img = Image("ring.png", 100, 100, Solid(100, 100, 255, 255, 255));
+    struct Case {
+        double start, end;
+    };
+    const Case cases[] = {{0, 0}, {0, 25}, {0, 60}, {0, 100}, {50, 100}};
+    const double samples[] = {5, 20, 30, 45, 55, 65, 80, 95};  // percent of a turn, from twelve o'clock
+    int i = 0;
+    for (const Case& c : cases) DrawRingGauge(100 + 120 * i++, 300, c.end, img, c.start);
+    Snap();
+    i = 0;
+    for (const Case& c : cases) {
+        int cx = 100 + 120 * i++;
+        for (double t : samples) {
+            double a = t / 100.0 * 6.283185307179586;
+            int x = cx + static_cast<int>(std::lround(std::sin(a) * 35));
+            int y = 300 - static_cast<int>(std::lround(std::cos(a) * 35));
+            bool inside = t > c.start && t < c.end;
+            EXPECT_EQ(Px(x, y).r, inside ? 255 : 0)
+                << "sector " << c.start << ".." << c.end << " at " << t << "%";
+        }
+    }
+}
+
+TEST_F(GlDrawTest, ClipAndOutlineCorners) {
+    SetClipRect(10, 10, 20, 20);
+    DrawRectShape(0, 0, 40, 40, PackColor(255, 255, 255), 1);
+    SetClipRect(0, 0, 1280, 960);
+    DrawRectShape(50, 50, 60, 60, PackColor(0, 255, 0), 0);
+    DrawSegment(100, 50, 120, 50, PackColor(255, 0, 255));
+    Snap();
+    EXPECT_EQ(Px(15, 15).r, 255);
+    EXPECT_EQ(Px(10, 10).r, 255);
+    EXPECT_EQ(Px(19, 19).r, 255);
+    EXPECT_EQ(Px(9, 15).r, 0);
+    EXPECT_EQ(Px(20, 15).r, 0);
+    EXPECT_EQ(Px(15, 20).r, 0);
+    for (auto [x, y] : {std::pair{50, 50}, {59, 50}, {50, 59}, {59, 59}, {55, 50}, {50, 55}})
+        EXPECT_EQ(Px(x, y).g, 255) << "outline at " << x << "," << y;
+    for (auto [x, y] : {std::pair{60, 60}, {60, 55}, {55, 60}, {55, 55}, {51, 51}, {49, 50}})
+        EXPECT_EQ(Px(x, y).g, 0) << "no outline at " << x << "," << y;
+    EXPECT_EQ(Px(110, 50).r, 255) << "segment";
+    EXPECT_EQ(Px(110, 51).r, 0) << "one pixel thick";
+}
+
+TEST_F(GlDrawTest, RenderTargetWrittenWithAlphaThenDrawn) {
+    SetImageCreateOption(1);
+    int keeps = MakeRenderTargetImage(32, 32, 1);
+    SetImageCreateOption(0);
+    int opaque = MakeRenderTargetImage(32, 32, 1);
+    ASSERT_GT(keeps, 0);
+    ASSERT_GT(opaque, 0);
+    for (int target : {keeps, opaque}) {
+        ASSERT_EQ(SelectDrawTarget(target), 0);
+        SetBlendRule(BLEND_WRITE_ALPHA, 255);
+        FillImageColor(target, 0, 0, 0, 0);
+        SetBlendRule(BLEND_WRITE_ALPHA, 128);
+        DrawRectShape(0, 0, 16, 32, PackColor(255, 0, 0), 1);
+        SetBlendRule(BLEND_NONE, 0);
+    }
+    SelectDrawTarget(DRAW_TARGET_SCREEN);
+    Background(100, 100, 132, 132, 0, 255, 0);
+    Background(200, 100, 232, 132, 0, 255, 0);
+    DrawImageAt(100, 100, keeps, 1);
+    DrawImageAt(200, 100, opaque, 1);
+    Snap();
+    Near(Px(104, 110), 128, 127, 0, 3, "half-alpha red over green");
+    Near(Px(124, 110), 0, 255, 0, 1, "alpha 0 leaves the screen");
+    Near(Px(204, 110), 255, 0, 0, 1, "a target without alpha is drawn opaque");
+    Near(Px(224, 110), 0, 0, 0, 1, "a target without alpha is drawn opaque");
+    int w = 0, h = 0;
+    EXPECT_EQ(QueryImageSize(keeps, &w, &h), 0);
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 32);
+}
+
+TEST_F(GlDrawTest, AlphaTestRule) {
+    std::vector<unsigned char> px = Solid(4, 1, 255, 255, 255, 100);
+    for (int x = 2; x < 4; x++) px[x * 4 + 3] = 200;
+    int img = Image("alphas.png", 4, 1, px);
+    SetAlphaTestRule(5, 128);
+    SetBlendRule(BLEND_NONE, 255);
+    DrawImageAt(10, 10, img, 1);
+    SetAlphaTestRule(-1, 0);
+    DrawImageAt(10, 20, img, 1);
+    Snap();
+    EXPECT_EQ(Px(10, 10).r, 0) << "alpha 100 is not above 128";
+    EXPECT_NEAR(Px(12, 10).r, 200, 2) << "alpha 200 is above 128";
+    EXPECT_NEAR(Px(10, 20).r, 100, 2) << "the default rule draws every pixel";
+}
+
+TEST_F(GlDrawTest, JapaneseTextWithAndWithoutEdge) {
+    // ソ and 表 end in byte 0x5C; ｱｲｳ are half-width katakana (single bytes).
+    const char* text = "ソ表ｱｲｳ";
+    ASSERT_EQ(std::strlen(text), 7u);
+    int plain = MakeFontHandle("メイリオ", 24, 3, FONT_TYPE_ANTIALIASING);
+    int edged = MakeFontHandle("メイリオ", 24, 3, FONT_TYPE_ANTIALIASING_EDGE);
+    ASSERT_GT(plain, 0);
+    ASSERT_GT(edged, 0);
+    DrawTextWithFont(100, 100, text, PackColor(255, 255, 255), plain, PackColor(255, 0, 0));
+    DrawTextWithFont(100, 200, text, PackColor(255, 255, 255), edged, PackColor(255, 0, 0));
+    DrawTextWithFont(100, 300, text, PackColor(255, 255, 255), -1);  // draws nothing
+    Snap();
+    auto count = [&](int y0, bool (*pick)(const Rgba&)) {
+        int n = 0;
+        for (int y = y0 - 4; y < y0 + 34; y++)
+            for (int x = 96; x < 260; x++) n += pick(Px(x, y));
+        return n;
+    };
+    auto white = [](const Rgba& p) { return p.r > 200 && p.g > 200; };
+    auto red = [](const Rgba& p) { return p.r > 200 && p.g < 60; };
+    auto any = [](const Rgba& p) { return p.r + p.g + p.b > 0; };
+    EXPECT_GT(count(100, white), 60) << "plain text shows";
+    EXPECT_EQ(count(100, red), 0) << "a plain font has no edge";
+    EXPECT_GT(count(200, white), 30) << "edged text shows";
+    EXPECT_GT(count(200, red), 60) << "the edge is drawn in the edge colour";
+    EXPECT_EQ(count(300, any), 0) << "font -1 draws nothing";
+
+    int full = MeasureTextWidth(text, 4, plain);  // ソ表
+    EXPECT_GE(full, 2 * 24 * 8 / 10);
+    EXPECT_LE(full, 2 * 24 * 12 / 10);
+    int kana = MeasureTextWidth(text + 4, 3, plain);  // ｱｲｳ: half width each
+    EXPECT_GT(kana, 24);
+    EXPECT_LT(kana, 48);
+    EXPECT_EQ(MeasureTextWidth(text, 7, plain), full + kana);
+    EXPECT_EQ(MeasureTextWidth("表表", 4, plain), 2 * MeasureTextWidth("表", 2, plain))
+        << "0x5C is a trail byte";
+    EXPECT_EQ(MeasureTextWidth(text, 3, plain), MeasureTextWidth(text, 2, plain))
+        << "a cut character is skipped";
+    EXPECT_EQ(MeasureTextWidth("\x80"
+                               "A",
+                               2, plain),
+              MeasureTextWidth("A", 1, plain))
+        << "invalid bytes skipped";
+    EXPECT_EQ(MeasureFormattedTextWidth(plain, "%s", "表"), MeasureTextWidth("表", 2, plain));
+    FreeFontHandle(plain);
+    FreeFontHandle(edged);
+    EXPECT_EQ(MeasureTextWidth(text, 7, plain), 0) << "a freed font measures nothing";
+}
+
+TEST_F(GlDrawTest, BatchesBreakOnlyOnTextureOrBlendChange) {
+    std::vector<unsigned char> sheet = Solid(64, 32, 255, 255, 255);
+    ASSERT_TRUE(WritePng(root_.Path("sheet.png"), 64, 32, sheet));
+    int tiles[8];
+    ASSERT_EQ(LoadImageTiles("sheet.png", 8, 4, 2, 16, 16, tiles, 0), 0);
+    int font = MakeFontHandle("メイリオ", 16, 2, FONT_TYPE_ANTIALIASING);
+    SetBlendRule(BLEND_ALPHA, 255);
+    for (int i = 0; i < 40; i++) DrawImageRotatedFloat(100.0f + i, 100.0f, 1.0, 0.1 * i, tiles[i % 8], 1);
+    SetBlendRule(BLEND_ADD, 128);
+    for (int i = 0; i < 40; i++) DrawImageAtFloat(100.0f + i, 200.0f, tiles[i % 8], 1);
+    SetBlendRule(BLEND_ALPHA, 255);
+    DrawTextWithFont(100, 300, "表示テスト", PackColor(255, 255, 255), font);
+    DrawRectShape(100, 400, 200, 410, PackColor(255, 0, 0), 1);  // shares the text's batch
+    kit::RendererPresent(640, 480);
+    EXPECT_EQ(kit::LastFrameBatchCount(), 3);
+    int w = 0, h = 0;
+    QueryImageSize(tiles[3], &w, &h);
+    EXPECT_EQ(w, 16);
+    EXPECT_EQ(h, 16);
+    FreeFontHandle(font);
+}
+
+TEST_F(GlDrawTest, ScreenshotIsTheVirtualScreen) {
+    DrawRectShape(0, 0, 10, 10, PackColor(255, 0, 0), 1);
+    std::string path = root_.Path("shot.png");
+    ASSERT_EQ(kit::SaveScreenshotPng(path.c_str()), 0);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    EXPECT_EQ(image.width, 1280u);
+    EXPECT_EQ(image.height, 960u);
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> px(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, px.data(), 0, nullptr));
+    EXPECT_EQ(px[0], 255) << "top-left pixel is red: rows are top first";
+    EXPECT_EQ(px[(20 * 1280) * 4], 0);
+}
+
+}  // namespace
