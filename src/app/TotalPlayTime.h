@@ -1,13 +1,19 @@
-// Total play time kept in the saved progress.
+// Total play time, counted in frames into SavedData::playFrames; stops after a long time without
+// input and resumes at the next held button.
 #pragma once
 #include "Singleton.h"
 
 class TotalPlayTime : public Singleton<TotalPlayTime> {
-public:
-    void update() {}
-    void draw(int, int) {}
+  public:
+    static constexpr int IDLE_LIMIT = 119999;  // frames without input that still count
 
-private:
+    void update();  // once per display frame, right after the Pad update
+    void draw(int x, int y) const;
+
+    int font;
+    int idleFrames = 0;
+
+  private:
     friend class Singleton<TotalPlayTime>;
-    TotalPlayTime() = default;
+    TotalPlayTime();
 };

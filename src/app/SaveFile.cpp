@@ -1,0 +1,70 @@
+#include "SaveFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "kit/shell.h"
+
+void (*SaveFile::beforeChunk)(size_t, size_t) = nullptr;
+
+std::string SaveFile::fileSystemPath(const std::string& path) { return kit::Cp932ToUtf8(path); }
+
+SaveFile::WriteResult SaveFile::write(const std::string& path, const void* data, size_t size) {
+    std::string target = fileSystemPath(path);
+    std::string temp = target + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return WriteResult::OpenFailed;
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    size_t written = 0;
+    bool ok = true;
+    constexpr size_t CHUNK = 1024;
+    while (written < size) {
+        if (beforeChunk) beforeChunk(written, size);
+        size_t n = size - written < CHUNK ? size - written : CHUNK;
+        ssize_t r = ::write(fd, bytes + written, n);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) {
+            ok = false;
+            break;
+        }
+        written += size_t(r);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return WriteResult::WriteFailed;
+    }
+    return WriteResult::Ok;
+}
+
+bool SaveFile::read(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
+    out.clear();
+    FILE* f = std::fopen(fileSystemPath(path).c_str(), "rb");
+    if (!f) return false;
+    uint8_t buffer[4096];
+    while (out.size() < maxBytes) {
+        size_t want = maxBytes - out.size() < sizeof buffer ? maxBytes - out.size() : sizeof buffer;
+        size_t n = std::fread(buffer, 1, want, f);
+        out.insert(out.end(), buffer, buffer + n);
+        if (n < want) break;
+    }
+    std::fclose(f);
+    return true;
+}
+
+bool SaveFile::exists(const std::string& path) {
+    FILE* f = std::fopen(fileSystemPath(path).c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+bool SaveFile::remove(const std::string& path) {
+    if (!exists(path)) return false;
+    return std::remove(fileSystemPath(path).c_str()) == 0;
+}

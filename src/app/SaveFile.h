@@ -1,0 +1,43 @@
+// Whole-file reads and writes of the saved-data folder. A write goes to a temporary file beside the
+// target and then replaces it by rename, so an exit cut short leaves either the old or the new file.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SaveFile {
+  public:
+    enum class WriteResult { Ok, OpenFailed, WriteFailed };
+
+    // Paths are cp932 (as the game builds them); converted before any file-system call.
+    static WriteResult write(const std::string& path, const void* data, size_t size);
+    // Up to maxBytes of the file; false when it does not open.
+    static bool read(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes = SIZE_MAX);
+    static bool exists(const std::string& path);  // opens for reading
+    static bool remove(const std::string& path);  // when it exists
+    static std::string fileSystemPath(const std::string& path);
+
+    // Test hook: called with the number of bytes written so far before each chunk of a write;
+    // lets a test stop a write halfway (the target file must stay whole).
+    static void (*beforeChunk)(size_t written, size_t total);
+};
+
+// Little-endian field access for the fixed file layouts.
+inline void putU16(uint8_t* p, uint16_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+inline void putI32(uint8_t* p, int32_t v) {
+    uint32_t u = uint32_t(v);
+    p[0] = uint8_t(u);
+    p[1] = uint8_t(u >> 8);
+    p[2] = uint8_t(u >> 16);
+    p[3] = uint8_t(u >> 24);
+}
+inline void putU32(uint8_t* p, uint32_t v) { putI32(p, int32_t(v)); }
+inline uint16_t getU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+inline uint32_t getU32(const uint8_t* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+inline int32_t getI32(const uint8_t* p) { return int32_t(getU32(p)); }
