@@ -30,8 +30,9 @@ struct NoEffects : BulletEffectRegistable {
     void Barrage##n() override {}
 #define BENCH_TEN(t)                                                                                      \
     BENCH_SLOT(t##0)                                                                                      \
-    BENCH_SLOT(t##1) BENCH_SLOT(t##2) BENCH_SLOT(t##3) BENCH_SLOT(t##4) BENCH_SLOT(t##5) BENCH_SLOT(t##6) \
-        BENCH_SLOT(t##7) BENCH_SLOT(t##8) BENCH_SLOT(t##9)
+    BENCH_SLOT(t##1)                                                                                      \
+    BENCH_SLOT(t##2) BENCH_SLOT(t##3) BENCH_SLOT(t##4) BENCH_SLOT(t##5) BENCH_SLOT(t##6) BENCH_SLOT(t##7) \
+        BENCH_SLOT(t##8) BENCH_SLOT(t##9)
 
 class BenchBarrage : public Barrage {
   public:

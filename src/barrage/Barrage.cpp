@@ -16,8 +16,14 @@ int bucketOf(int type) {
 }
 }  // namespace
 
+namespace {
+float drawOrderSize(int type) {
+    return (type >= 0 && type < BulletType::Count) ? bulletDrawOrderSizes[type] : -1.0f;
+}
+}  // namespace
+
 bool compareBulletSize(const Bullet* a, const Bullet* b) {
-    return bulletDrawOrderSizes[a->prm.type] > bulletDrawOrderSizes[b->prm.type];
+    return drawOrderSize(a->prm.type) > drawOrderSize(b->prm.type);
 }
 
 // work2, work3 and frameCount are zeroed too, so a pattern never reads leftover memory.

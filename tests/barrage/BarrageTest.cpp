@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "../play/FakePlayer.h"
@@ -183,4 +184,18 @@ TEST_F(BarrageFixture, EndingLeavesVanishingPicturesForEveryBullet) {
     EXPECT_TRUE(barrage.bullets.empty());
     EXPECT_EQ(BulletKilledEffectMgr::getInstance().getEffects().size(), 52u);
     BulletKilledEffectMgr::getInstance().clear();
+}
+
+TEST_F(BarrageFixture, BucketSortMatchesAStableSortOnAMixedField) {
+    player.x = player.y = -5000;
+    std::vector<Bullet*> expected;
+    for (int i = 0; i < 500; i++) {
+        int type = (i * 7 + i / 13) % 19 - 1;  // every kind, plus two unknown ones
+        expected.push_back(barrage.fire((float)i, 0, type));
+    }
+    std::stable_sort(expected.begin(), expected.end(), compareBulletSize);
+    barrage.sortBullets();
+    ASSERT_EQ(barrage.bullets.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); i++) ASSERT_EQ(barrage.bullets[i], expected[i]) << i;
+    EXPECT_FALSE(barrage.bullets.back()->prm.type >= 0 && barrage.bullets.back()->prm.type < 17);
 }

@@ -13,11 +13,11 @@ struct RecordingEffects : BulletEffectRegistable {
 
 #define TEST_BARRAGE_SLOT(n) \
     void Barrage##n() override { run(1##n - 1000); }
-#define TEST_BARRAGE_TEN(t)                                                                             \
-    TEST_BARRAGE_SLOT(t##0)                                                                             \
-    TEST_BARRAGE_SLOT(t##1) TEST_BARRAGE_SLOT(t##2) TEST_BARRAGE_SLOT(t##3) TEST_BARRAGE_SLOT(t##4)     \
-        TEST_BARRAGE_SLOT(t##5) TEST_BARRAGE_SLOT(t##6) TEST_BARRAGE_SLOT(t##7) TEST_BARRAGE_SLOT(t##8) \
-            TEST_BARRAGE_SLOT(t##9)
+#define TEST_BARRAGE_TEN(t)                                                                         \
+    TEST_BARRAGE_SLOT(t##0)                                                                         \
+    TEST_BARRAGE_SLOT(t##1)                                                                         \
+    TEST_BARRAGE_SLOT(t##2) TEST_BARRAGE_SLOT(t##3) TEST_BARRAGE_SLOT(t##4) TEST_BARRAGE_SLOT(t##5) \
+        TEST_BARRAGE_SLOT(t##6) TEST_BARRAGE_SLOT(t##7) TEST_BARRAGE_SLOT(t##8) TEST_BARRAGE_SLOT(t##9)
 
 class TestBarrage : public Barrage {
   public:

@@ -48,7 +48,7 @@ struct PlayerFixture : ::testing::Test {
     static void resetWorld() {
         GameData::getInstance().resetForTest();
         auto& saved = SavedData::getInstance();
-        for (int i = 0; i < 14; i++) saved.itemEquipped[i] = saved.itemOwned[i] = 0;
+        for (int i = 0; i < StoreItem::Count; i++) saved.itemEquipped[i] = saved.itemOwned[i] = 0;
         for (bool& r : SE::getInstance().request) r = false;
         DebugMode::getInstance().invincible = false;
     }
