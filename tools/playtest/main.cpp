@@ -216,7 +216,7 @@ class RandomPlayer {
             slow = rng() % 4 == 0;
         }
         framesLeft--;
-        bool bomb = rng() % 600 == 0;
+        bool bomb = rng() % 1500 == 0;
         static const int directions[9] = {0,
                                           1 << PadButton::Up,
                                           1 << PadButton::Down,
