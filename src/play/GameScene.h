@@ -71,6 +71,11 @@ class GameScene : public Scene,
     std::list<Barrage*>& getBarrages() { return barrages; }
     const BulletEffectMgr& getBulletEffects() const { return bulletEffects; }
     const ChapterData* getCheckpoint() const { return checkpoint; }
+    ItemMgr* getItemMgr() const { return itemMgr; }
+    CutIn* getCutIn() const { return cutIn; }
+    TheLast* getTheLast() const { return theLast; }
+    GameEnding& getGameEnding() { return gameEnding; }
+    const BossDeathParticleMgr& getBossDeathParticles() const { return bossDeathParticles; }
     int getStage() const { return stage; }
     int getLevel() const { return level; }
 

@@ -28,7 +28,8 @@ uint64_t PlayStateHash::mixFloat(uint64_t hash, float value) {
 uint64_t PlayStateHash::of(const GameScene& scene) {
     uint64_t h = START;
     const GameData& d = GameData::getInstance();
-    for (int v : {d.score, d.power, d.graze, d.pointItems, d.bombs, d.money, d.stage, d.level, d.storeBombsUsed})
+    for (int v :
+         {d.score, d.power, d.graze, d.pointItems, d.bombs, d.money, d.stage, d.level, d.storeBombsUsed})
         h = mix(h, static_cast<uint32_t>(v));
     for (int v : d.categoryScore) h = mix(h, static_cast<uint32_t>(v));
     h = mix(h, static_cast<uint32_t>(GameCounter::getInstance().get()));

@@ -61,10 +61,11 @@ struct Options {
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: playtest --frames N [--backend null|gl] [--seed S] [--save-root DIR] [--data DIR]\n"
-                 "                [--screenshot FRAME:PATH]... [--start logo|game] [--chapter C] [--level L]\n"
-                 "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n");
+    std::fprintf(
+        stderr,
+        "usage: playtest --frames N [--backend null|gl] [--seed S] [--save-root DIR] [--data DIR]\n"
+        "                [--screenshot FRAME:PATH]... [--start logo|game] [--chapter C] [--level L]\n"
+        "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n");
 }
 
 bool parseLong(const char* text, long min, long max, long& out) {
@@ -159,7 +160,7 @@ bool parseOptions(int argc, char** argv, Options& o) {
 }
 
 int buttonOf(const std::string& name) {
-    static const char* const names[PAD_BUTTON_COUNT] = {"left", "up",    "right", "down", "shot",
+    static const char* const names[PAD_BUTTON_COUNT] = {"left", "up",   "right", "down", "shot",
                                                         "bomb", "slow", "start", "dress"};
     for (int b = 0; b < PAD_BUTTON_COUNT; b++) {
         if (name == names[b]) return b;
@@ -264,7 +265,9 @@ uint64_t frameHash(int sceneId, int depth, long frames) {
 // seed, so a chapter started by the harness seeds its generators with it.
 uint32_t g_clockBase = 0;
 int g_virtualMs = 0;
-void setClock(long frames) { g_virtualMs = static_cast<int>(g_clockBase + static_cast<uint32_t>(frames * 1000 / 60)); }
+void setClock(long frames) {
+    g_virtualMs = static_cast<int>(g_clockBase + static_cast<uint32_t>(frames * 1000 / 60));
+}
 
 }  // namespace
 
@@ -390,11 +393,12 @@ int main(int argc, char** argv) {
         const GameData& data = GameData::getInstance();
         app.finishLoop();
 
-        std::printf("{\"frames\":%ld,\"scene\":%d,\"depth\":%d,\"ended\":%s,\"fps\":%.1f,\"hash\":\"%016" PRIx64
-                    "\",\"samples\":%d,\"runHash\":\"%016" PRIx64
-                    "\",\"maxBullets\":%d,\"score\":%d,\"bombs\":%d,\"power\":%d,\"graze\":%d}\n",
-                    frames, sceneId, depth, ended ? "true" : "false", shownFps, hash, samples, runHash,
-                    maxBullets, data.score, data.bombs, data.power, data.graze);
+        std::printf(
+            "{\"frames\":%ld,\"scene\":%d,\"depth\":%d,\"ended\":%s,\"fps\":%.1f,\"hash\":\"%016" PRIx64
+            "\",\"samples\":%d,\"runHash\":\"%016" PRIx64
+            "\",\"maxBullets\":%d,\"score\":%d,\"bombs\":%d,\"power\":%d,\"graze\":%d}\n",
+            frames, sceneId, depth, ended ? "true" : "false", shownFps, hash, samples, runHash, maxBullets,
+            data.score, data.bombs, data.power, data.graze);
         exitCode = screenshotFailed ? 1 : 0;
     }
     if (!tempRoot.empty()) std::filesystem::remove_all(tempRoot, ec);
