@@ -1,9 +1,23 @@
-// The bullet sheets, loaded once at start-up.
+// The bullet sheets, cut into colour cells once at start-up.
 #pragma once
+#include <array>
+
+#include "BulletType.h"
 #include "Singleton.h"
 
+struct wh_t {
+    int w;
+    int h;
+};
+
 class ImageBullet : public Singleton<ImageBullet> {
-private:
+  public:
+    int getHandle(int type, int color) const;
+    wh_t getSize(int type) const;  // {0, 0} (with a debug line) for a bad type
+
+  private:
     friend class Singleton<ImageBullet>;
-    ImageBullet() = default;
+    ImageBullet();
+    wh_t sizes[BulletType::Count];
+    std::array<int, 8> handles[BulletType::Count];
 };

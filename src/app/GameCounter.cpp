@@ -1,0 +1,7 @@
+#include "GameCounter.h"
+
+// A hold skips exactly one advance.
+void GameCounter::update() {
+    if (!hold) count += 1;
+    hold = false;
+}

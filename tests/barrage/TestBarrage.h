@@ -1,0 +1,57 @@
+// A barrage whose patterns are test callbacks, with a recording effect registry.
+#pragma once
+#include <functional>
+
+#include "Barrage.h"
+#include "BulletEffectRegistable.h"
+
+struct RecordingEffects : BulletEffectRegistable {
+    int vanish = 0, appear = 0, disappear = 0;
+    void registerBulletEffect(float, float, int kind) override { (kind == 1 ? vanish : appear)++; }
+    void registerDisappearEffect(float, float) override { disappear++; }
+};
+
+#define TEST_BARRAGE_SLOT(n) \
+    void Barrage##n() override { run(1##n - 1000); }
+#define TEST_BARRAGE_TEN(t)                                                                         \
+    TEST_BARRAGE_SLOT(t##0)                                                                         \
+    TEST_BARRAGE_SLOT(t##1)                                                                         \
+    TEST_BARRAGE_SLOT(t##2) TEST_BARRAGE_SLOT(t##3) TEST_BARRAGE_SLOT(t##4) TEST_BARRAGE_SLOT(t##5) \
+        TEST_BARRAGE_SLOT(t##6) TEST_BARRAGE_SLOT(t##7) TEST_BARRAGE_SLOT(t##8) TEST_BARRAGE_SLOT(t##9)
+
+class TestBarrage : public Barrage {
+  public:
+    using Barrage::Barrage;
+    std::function<void(TestBarrage&, int)> pattern;
+    int lastSlot = -1;
+
+    TEST_BARRAGE_TEN(00)
+    TEST_BARRAGE_TEN(01)
+    TEST_BARRAGE_TEN(02)
+    TEST_BARRAGE_TEN(03)
+    TEST_BARRAGE_TEN(04)
+    TEST_BARRAGE_TEN(05)
+    TEST_BARRAGE_TEN(06)
+    TEST_BARRAGE_TEN(07)
+    TEST_BARRAGE_TEN(08)
+    TEST_BARRAGE_TEN(09)
+    void draw() override { drawBullets(); }
+
+    Bullet* fire(float x, float y, int type = 0, float speed = 0, float angle = 0) {
+        BulletPrm p;
+        p.x = x;
+        p.y = y;
+        p.type = type;
+        p.speed = speed;
+        p.angle = angle;
+        auto* b = new Bullet(p);
+        bullets.push_back(b);
+        return b;
+    }
+
+  private:
+    void run(int slot) {
+        lastSlot = slot;
+        if (pattern) pattern(*this, slot);
+    }
+};
