@@ -13,10 +13,6 @@
 #include "../kit/src/render/GlFunctions.h"
 #include "kit/kit.h"
 
-namespace kit {
-void RendererClear();
-}
-
 namespace {
 
 struct GlScene {

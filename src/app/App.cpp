@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BGM.h"
+#include "ConfigData.h"
 #include "Helpers.h"
 #include "Image.h"
 #include "ImageBullet.h"
@@ -55,7 +56,10 @@ App::~App() {
     ShutdownKit();
 }
 
-App::Settings App::readSettings() { return Settings{}; }
+App::Settings App::readSettings() {
+    ConfigData config = loadConfig();
+    return Settings{config.windowMode, config.moveHp, config.bgmVolume, config.seVolume};
+}
 
 void App::chooseWindowMode(int windowMode) {
     switch (windowMode) {

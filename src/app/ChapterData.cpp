@@ -54,7 +54,7 @@ bool existsAt(const char* name) {
 void writeTo(const ChapterData& record, const char* name, const char* operation, int line) {
     uint8_t bytes[ChapterData::FILE_SIZE];
     record.toBytes(bytes);
-    switch (SaveFile::write(getSaveFolderPath() + name, bytes, sizeof bytes)) {
+    switch (SaveFile::write(getSaveFolderPath() + name, bytes, sizeof bytes, false)) {
         case SaveFile::WriteResult::Ok:
             break;
         case SaveFile::WriteResult::OpenFailed:

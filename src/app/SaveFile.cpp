@@ -12,7 +12,7 @@ void (*SaveFile::beforeChunk)(size_t, size_t) = nullptr;
 
 std::string SaveFile::fileSystemPath(const std::string& path) { return kit::Cp932ToUtf8(path); }
 
-SaveFile::WriteResult SaveFile::write(const std::string& path, const void* data, size_t size) {
+SaveFile::WriteResult SaveFile::write(const std::string& path, const void* data, size_t size, bool durable) {
     std::string target = fileSystemPath(path);
     std::string temp = target + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -32,7 +32,7 @@ SaveFile::WriteResult SaveFile::write(const std::string& path, const void* data,
         }
         written += size_t(r);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
+    if (ok && durable && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
     if (!ok) {

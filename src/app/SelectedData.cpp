@@ -29,7 +29,7 @@ int SelectedData::load() {
 void SelectedData::save(int level) {
     uint8_t bytes[4];
     putI32(bytes, level);
-    switch (SaveFile::write(getSaveFolderPath() + LEVEL_FILE_NAME, bytes, sizeof bytes)) {
+    switch (SaveFile::write(getSaveFolderPath() + LEVEL_FILE_NAME, bytes, sizeof bytes, false)) {
         case SaveFile::WriteResult::Ok:
             break;
         case SaveFile::WriteResult::OpenFailed:

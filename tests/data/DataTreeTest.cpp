@@ -200,7 +200,10 @@ class DataTreeKit : public ::testing::Test {
         ASSERT_EQ(InitializeKit(), 0);
         kit::SetDataRoot(TALVESK_GAME_DIR);
     }
-    void TearDown() override { ShutdownKit(); }
+    void TearDown() override {
+        ShutdownKit();
+        kit::SelectBackend(kit::BackendKind::Gl);
+    }
 };
 
 TEST_F(DataTreeKit, LoadsEveryPictureAtItsSize) {

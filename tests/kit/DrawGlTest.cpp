@@ -10,10 +10,6 @@
 #include "DrawTestSupport.h"
 #include "kit/kit.h"
 
-namespace kit {
-void RendererClear();
-}
-
 namespace {
 
 using drawtest::Solid;
@@ -230,6 +226,22 @@ TEST_F(GlDrawTest, ClipAndOutlineCorners) {
     EXPECT_EQ(Px(110, 51).r, 0) << "one pixel thick";
 }
 
+TEST_F(GlDrawTest, SmoothSegmentsAndDiscs) {
+    SetBlendRule(BLEND_ALPHA, 255);
+    DrawSmoothSegment(100.0f, 100.25f, 200.0f, 100.25f, PackColor(255, 255, 255), 1.0f);
+    DrawDisc(300, 300, 20, PackColor(0, 255, 0), 1);
+    DrawDisc(400, 300, 20, PackColor(0, 255, 0), 0, 2);
+    Snap();
+    EXPECT_NEAR(Px(150, 100).r, 191, 20) << "row a quarter pixel from the line";
+    EXPECT_NEAR(Px(150, 99).r, 64, 20) << "row three quarters from the line: faded, not cut";
+    EXPECT_EQ(Px(150, 102).r, 0);
+    EXPECT_EQ(Px(300, 300).g, 255) << "filled disc";
+    EXPECT_EQ(Px(300, 315).g, 255);
+    EXPECT_EQ(Px(300, 322).g, 0);
+    EXPECT_EQ(Px(400, 300).g, 0) << "outline disc is hollow";
+    EXPECT_EQ(Px(419, 300).g, 255) << "outline ring";
+}
+
 TEST_F(GlDrawTest, RenderTargetWrittenWithAlphaThenDrawn) {
     SetImageCreateOption(1);
     int keeps = MakeRenderTargetImage(32, 32, 1);
@@ -361,6 +373,33 @@ TEST_F(GlDrawTest, ScreenshotIsTheVirtualScreen) {
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, px.data(), 0, nullptr));
     EXPECT_EQ(px[0], 255) << "top-left pixel is red: rows are top first";
     EXPECT_EQ(px[(20 * 1280) * 4], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole frame through the kit's own window: clear, draw, present with the debug text on top.
+TEST(GlKitFrameTest, PresentDrawsTheDebugTextOverTheFrame) {
+    kit::SelectBackend(kit::BackendKind::Gl);
+    ChangeWindowMode(1);
+    if (InitializeKit() != 0) GTEST_SKIP() << "the kit could not open its GL 3.3 window";
+    ClearDebugText();
+    PrintDebugText("debug %d", 1);
+    ASSERT_EQ(ClearDrawTarget(nullptr), 0);
+    DrawRectShape(600, 400, 700, 500, PackColor(0, 0, 255), 1);
+    ASSERT_EQ(PresentFrame(), 0);
+    std::vector<unsigned char> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(kit::ReadScreenPixels(px, w, h));
+    int bright = 0;
+    for (int y = 0; y < 20; y++)
+        for (int x = 0; x < 100; x++) bright += px[(static_cast<size_t>(y) * w + x) * 4] > 200;
+    EXPECT_GT(bright, 20) << "the debug line is drawn over the frame";
+    EXPECT_EQ(px[(static_cast<size_t>(450) * w + 650) * 4 + 2], 255);
+    EXPECT_EQ(kit::LastFrameBatchCount(), 1) << "shape and debug text share one batch";
+    ClearDebugText();
+    ShutdownKit();
 }
 
 }  // namespace

@@ -67,6 +67,11 @@ TEST_F(NullDrawTest, MissingOrBrokenFilesFailWithOneDebugLine) {
     EXPECT_EQ(tiles[0], -1);
     EXPECT_EQ(tiles[1], -1);
     EXPECT_EQ(DrawImageFile(0, 0, "nothing.png", 1), -1);
+    const auto& lines = kit::DebugTextLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("nothing/here.png"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("broken.png"), std::string::npos) << lines[1];
+    ClearDebugText();
 }
 
 TEST_F(NullDrawTest, HandleRulesAndRecords) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -118,4 +119,45 @@ TEST(ShellHeadlessTest, MessageBoxAnswersNoOrOkWithoutADisplay) {
     OpenWebPage("https://example.invalid/Talvesk/");  // headless: nothing happens
     kit::SelectBackend(kit::BackendKind::Gl);
     EXPECT_TRUE(IsHeadless());  // the tests run with SDL_VIDEODRIVER=offscreen
+}
+
+// On a desktop the page goes to xdg-open as one argument, never through a shell; addresses other
+// than http and https are not opened. A stand-in xdg-open writes down what it was given.
+TEST_F(ShellTest, WebPageGoesToXdgOpenAsOneArgument) {
+    std::filesystem::path bin = dir_ / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::path log = dir_ / "args.txt";
+    {
+        std::ofstream script(bin / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << log.string() << ".tmp'\nmv '" << log.string()
+               << ".tmp' '" << log.string() << "'\n";
+    }
+    chmod((bin / "xdg-open").c_str(), 0755);
+    std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    ScopedEnv pathEnv("PATH", path.c_str());
+    ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    ScopedEnv display("DISPLAY", ":99");
+    kit::SelectBackend(kit::BackendKind::Gl);
+    {
+        ScopedEnv forced("TALVESK_HEADLESS", "1");
+        EXPECT_TRUE(IsHeadless());
+    }
+    ScopedEnv notForced("TALVESK_HEADLESS", nullptr);
+    ASSERT_FALSE(IsHeadless());
+
+    testing::internal::CaptureStderr();
+    OpenWebPage("file:///etc/passwd");
+    OpenWebPage("--help");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("only http and https"), std::string::npos) << err;
+
+    OpenWebPage("https://example.invalid/Talvesk/?a=1&b=$(touch x);c d");
+    std::string got;
+    for (int i = 0; i < 500 && got.empty(); i++) {  // the browser starts on its own; wait for it
+        usleep(10000);
+        std::ifstream in(log);
+        std::getline(in, got);
+    }
+    EXPECT_EQ(got, "1|https://example.invalid/Talvesk/?a=1&b=$(touch x);c d|");
+    EXPECT_FALSE(std::filesystem::exists("x"));
 }

@@ -272,6 +272,7 @@ TEST_F(SoundTest, MissingTruncatedOrCorruptFilesGiveMinusOneAndOneDebugLine) {
         {"cut.ogg", std::vector<uint8_t>(ogg.begin(), ogg.begin() + 200)},
         {"garbled.ogg", with(ogg, 28, std::vector<uint8_t>(60, 0xA5))},
     };
+    ClearDebugText();
     size_t lines = kit::DebugTextLines().size();
     PrintDebugText("probe");
     bool debugText = kit::DebugTextLines().size() == lines + 1;  // false until the kit's debug text lands

@@ -142,22 +142,31 @@ int main(int argc, char** argv) {
         } else if (a == "--preview" && i + 1 < argc) {
             // Contact sheet of every picture on a dark field, for looking at the art.
             std::string filter = i + 2 < argc ? argv[i + 2] : "";
-            Canvas sheet(2048, 2048);
-            sheet.fill([](float, float) { return -1.0f; }, {0.08f, 0.08f, 0.14f});
-            int x = 0, y = 0, rowH = 0;
+            struct Placed {
+                const Entry* e;
+                int x, y;
+            };
+            std::vector<Placed> placed;
+            int x = 0, y = 0, rowH = 0, width = 0;
             for (const Entry& e : kManifest) {
                 if (e.kind != Kind::Image || e.width > 1024 || e.height > 1024) continue;
                 if (!filter.empty() && std::string(e.path).find(filter) == std::string::npos) continue;
-                if (x + e.width > 2048) {
+                if (x + e.width > 1200) {
                     x = 0;
                     y += rowH + 4;
                     rowH = 0;
                 }
-                Canvas c(e.width, e.height);
-                drawPicture(e, c);
-                sheet.drawOver(c, x, y);
+                placed.push_back({&e, x, y});
                 x += e.width + 4;
+                width = std::max(width, x);
                 rowH = std::max(rowH, e.height);
+            }
+            Canvas sheet(std::max(1, width), std::max(1, y + rowH));
+            sheet.fill([](float, float) { return -1.0f; }, {0.08f, 0.08f, 0.14f});
+            for (const Placed& p : placed) {
+                Canvas c(p.e->width, p.e->height);
+                drawPicture(*p.e, c);
+                sheet.drawOver(c, p.x, p.y);
             }
             return sheet.writePng(argv[i + 1]) ? 0 : 1;
         } else if ((a == "--jobs" || a == "-j") && i + 1 < argc) {

@@ -19,6 +19,7 @@ std::vector<std::string> ListFolder(const char* path);  // names (cp932), withou
 // Headless: answers No (or OK) and prints a line on standard error.
 int ShowMessageBox(const char* text, const char* caption, int kind);
 void OpenWebPage(const char* url);  // xdg-open without a shell; nothing when headless
+// Null backend, SDL_VIDEODRIVER offscreen or dummy, no display, or TALVESK_HEADLESS=1.
 bool IsHeadless();
 
 namespace kit {

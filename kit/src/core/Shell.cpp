@@ -120,8 +120,10 @@ std::vector<std::string> ListFolder(const char* path) {
     return names;
 }
 
+// TALVESK_HEADLESS=1 also counts, for a virtual display that nobody watches (xvfb).
 bool IsHeadless() {
     if (kit::CurrentBackend() == kit::BackendKind::Null) return true;
+    if (envOrEmpty("TALVESK_HEADLESS") == "1") return true;
     std::string driver = envOrEmpty("SDL_VIDEODRIVER");
     if (driver == "offscreen" || driver == "dummy") return true;
     return envOrEmpty("DISPLAY").empty() && envOrEmpty("WAYLAND_DISPLAY").empty();

@@ -1,16 +1,304 @@
+// The desktop backend: an SDL2 window with an OpenGL 3.3 core context (EGL on llvmpipe under
+// SDL_VIDEODRIVER=offscreen, so it also runs without a display), its events and the first pad.
 #include "platform/GlBackend.h"
 
-#include "core/NullBackend.h"
+#include <SDL.h>
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/InputState.h"
+#include "internal/Hooks.h"
+#include "kit/shell.h"
+#include "platform/KeyMap.h"
 
 namespace kit {
 namespace {
-class PendingGlBackend : public NullBackend {
-  public:
-    bool start(const WindowSettings&, std::string& error) override {
-        error = "the window backend is not built yet";
-        return false;
-    }
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr Sint16 kStickDeadZone = 10000;  // about 30 % of the stick's travel
+constexpr Sint16 kTriggerThreshold = 8000;
+
+// Pad buttons 1..12 (bits 4..15) in the usual order of PC pads: the four face buttons from the
+// left one clockwise, shoulders, triggers, Start, Back, stick clicks. The game's default key
+// configuration then puts Shot on the bottom face button, Bomb on the left one, Slow on the right
+// trigger, Start on Start and Dress on the left shoulder.
+enum PadInput {
+    FaceWest,
+    FaceSouth,
+    FaceEast,
+    FaceNorth,
+    LeftShoulder,
+    RightShoulder,
+    LeftTrigger,
+    RightTrigger,
+    StartButton,
+    BackButton,
+    LeftStick,
+    RightStick,
+    PadInputCount
 };
+
+class GlBackend : public Backend {
+  public:
+    ~GlBackend() override { stop(); }
+
+    bool start(const WindowSettings& settings, std::string& error) override {
+        settings_ = settings;
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, settings.runWhileInactive ? "1" : "0");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        if (SDL_InitSubSystem(kSubsystems) != 0) {
+            error = std::string("no display to open a window on (") + SDL_GetError() +
+                    "); set SDL_VIDEODRIVER=offscreen to run without one";
+            return false;
+        }
+        videoStarted_ = true;
+        padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+        window_ =
+            SDL_CreateWindow(settings.captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.windowWidth(), settings.windowHeight(), windowFlags(settings));
+        if (window_ == nullptr) {
+            error = std::string("the window could not be made (") + SDL_GetError() + ")";
+            stop();
+            return false;
+        }
+        context_ = SDL_GL_CreateContext(window_);
+        if (context_ == nullptr || SDL_GL_MakeCurrent(window_, context_) != 0) {
+            error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
+            stop();
+            return false;
+        }
+        GLint major = 0, minor = 0;
+        glGetIntegerv(GL_MAJOR_VERSION, &major);
+        glGetIntegerv(GL_MINOR_VERSION, &minor);
+        if (major < 3 || (major == 3 && minor < 3)) {
+            error = "OpenGL 3.3 is needed, the driver gives " + std::to_string(major) + "." +
+                    std::to_string(minor);
+            stop();
+            return false;
+        }
+        const char* vsync = std::getenv("TALVESK_VSYNC");
+        SDL_GL_SetSwapInterval(vsync != nullptr && std::strcmp(vsync, "0") == 0 ? 0 : 1);
+
+        Uint32 flags = SDL_GetWindowFlags(window_);
+        focused_ = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
+        minimized_ = (flags & SDL_WINDOW_MINIMIZED) != 0;
+        SDL_GetMouseState(&mouseX_, &mouseY_);
+        openFirstPad();
+        return true;
+    }
+
+    void stop() override {
+        closePad();
+        if (context_) SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        padsStarted_ = false;
+        if (videoStarted_) SDL_QuitSubSystem(kSubsystems);
+        videoStarted_ = false;
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
+
+    bool pumpEvents() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        // A window that may not run in the background waits here until it is active again.
+        while (!closed_ && !settings_.runWhileInactive && (!focused_ || minimized_) && !IsHeadless()) {
+            if (SDL_WaitEventTimeout(&e, 100)) handle(e);
+        }
+        return closed_;
+    }
+
+    void drawableSize(int& width, int& height) override { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+    void swap() override { SDL_GL_SwapWindow(window_); }
+
+    void applyWindowMode(const WindowSettings& settings) override {
+        settings_ = settings;
+        SDL_SetWindowResizable(window_, settings.resizable ? SDL_TRUE : SDL_FALSE);
+        if (settings.windowed) {
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowSize(window_, settings.windowWidth(), settings.windowHeight());
+        } else {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+    }
+
+    void setCaption(const std::string& utf8) override { SDL_SetWindowTitle(window_, utf8.c_str()); }
+
+    int padBits(int pad) override {
+        if (pad != 1 || pad_ == nullptr) return 0;
+        auto button = [this](SDL_GameControllerButton b) {
+            return SDL_GameControllerGetButton(pad_, b) != 0;
+        };
+        auto axis = [this](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(pad_, a); };
+        int bits = 0;
+        Sint16 x = axis(SDL_CONTROLLER_AXIS_LEFTX), y = axis(SDL_CONTROLLER_AXIS_LEFTY);
+        if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y > kStickDeadZone) bits |= 1 << 0;
+        if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x < -kStickDeadZone) bits |= 1 << 1;
+        if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x > kStickDeadZone) bits |= 1 << 2;
+        if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || y < -kStickDeadZone) bits |= 1 << 3;
+        bool down[PadInputCount] = {
+            button(SDL_CONTROLLER_BUTTON_X),
+            button(SDL_CONTROLLER_BUTTON_A),
+            button(SDL_CONTROLLER_BUTTON_B),
+            button(SDL_CONTROLLER_BUTTON_Y),
+            button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER),
+            button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
+            axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerThreshold,
+            axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerThreshold,
+            button(SDL_CONTROLLER_BUTTON_START),
+            button(SDL_CONTROLLER_BUTTON_BACK),
+            button(SDL_CONTROLLER_BUTTON_LEFTSTICK),
+            button(SDL_CONTROLLER_BUTTON_RIGHTSTICK),
+        };
+        for (int i = 0; i < PadInputCount; i++) {
+            if (down[i]) bits |= 1 << (4 + i);
+        }
+        return bits;
+    }
+
+    int mouseButtons() override { return mouseButtons_; }
+
+    // Window coordinates back through the letterbox to the virtual screen.
+    void mousePosition(int& x, int& y) override {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        ScreenPlacement p = PlaceScreen(ww, wh);
+        if (p.width <= 0 || p.height <= 0) {
+            x = y = 0;
+            return;
+        }
+        x = static_cast<int>(
+            std::floor(static_cast<double>(mouseX_ - p.x) * settings_.screenWidth / p.width));
+        y = static_cast<int>(
+            std::floor(static_cast<double>(mouseY_ - p.y) * settings_.screenHeight / p.height));
+    }
+
+  private:
+    static Uint32 windowFlags(const WindowSettings& settings) {
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+        if (!settings.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        return flags;
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                closed_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        closed_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focused_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focused_ = false;
+                        ReleaseDeviceKeys();  // keys released elsewhere never reach us
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimized_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        minimized_ = false;
+                        break;
+                    default:
+                        break;  // resizes: the size is read at each present
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                SetDeviceKey(KeyCodeFromSdl(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+                break;
+            case SDL_MOUSEMOTION:
+                mouseX_ = e.motion.x;
+                mouseY_ = e.motion.y;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                int bit = e.button.button == SDL_BUTTON_LEFT     ? 1
+                          : e.button.button == SDL_BUTTON_RIGHT  ? 2
+                          : e.button.button == SDL_BUTTON_MIDDLE ? 4
+                                                                 : 0;
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    mouseButtons_ |= bit;
+                } else {
+                    mouseButtons_ &= ~bit;
+                }
+                mouseX_ = e.button.x;
+                mouseY_ = e.button.y;
+                break;
+            }
+            case SDL_CONTROLLERDEVICEADDED:
+                if (pad_ == nullptr) openPad(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (pad_ != nullptr && e.cdevice.which == padId_) {
+                    closePad();
+                    openFirstPad();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    void openPad(int deviceIndex) {
+        if (!padsStarted_ || !SDL_IsGameController(deviceIndex)) return;
+        pad_ = SDL_GameControllerOpen(deviceIndex);
+        if (pad_) padId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
+    }
+
+    void openFirstPad() {
+        if (!padsStarted_) return;
+        for (int i = 0; i < SDL_NumJoysticks() && pad_ == nullptr; i++) openPad(i);
+    }
+
+    void closePad() {
+        if (pad_) SDL_GameControllerClose(pad_);
+        pad_ = nullptr;
+        padId_ = -1;
+    }
+
+    WindowSettings settings_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    SDL_GameController* pad_ = nullptr;
+    SDL_JoystickID padId_ = -1;
+    bool videoStarted_ = false;
+    bool padsStarted_ = false;
+    bool closed_ = false;
+    bool focused_ = true;
+    bool minimized_ = false;
+    int mouseX_ = 0, mouseY_ = 0;
+    int mouseButtons_ = 0;
+};
+
 }  // namespace
-std::unique_ptr<Backend> MakeGlBackend() { return std::make_unique<PendingGlBackend>(); }
+
+std::unique_ptr<Backend> MakeGlBackend() { return std::make_unique<GlBackend>(); }
+
 }  // namespace kit

@@ -22,7 +22,7 @@
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                         \
     X(PFNGLREADPIXELSPROC, ReadPixels)                           \
     X(PFNGLDRAWARRAYSPROC, DrawArrays)                           \
-    X(PFNGLFINISHPROC, Finish)                                               \
+    X(PFNGLFINISHPROC, Finish)                                   \
     X(PFNGLGETERRORPROC, GetError)                               \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                           \
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                     \

@@ -60,6 +60,9 @@ struct State {
     bool stateDirty = true;  // target, clip, alpha test or sampling changed since the last draw
     int batchesThisFrame = 0, batchesLastFrame = 0;
     int streamOffset = 0;  // next free vertex of the GPU buffer
+
+    // At process exit the context may be gone already: textures released now must not call GL.
+    ~State() { started = false; }
 };
 
 State s;
@@ -576,13 +579,13 @@ void RendererPresent(int windowWidth, int windowHeight) {
         gl.Viewport(0, 0, windowWidth, windowHeight);
         gl.ClearColor(0, 0, 0, 1);
         gl.Clear(GL_COLOR_BUFFER_BIT);
-        float scale = std::min(static_cast<float>(windowWidth) / s.screenW,
-                               static_cast<float>(windowHeight) / s.screenH);
-        int w = static_cast<int>(s.screenW * scale), h = static_cast<int>(s.screenH * scale);
-        int x0 = (windowWidth - w) / 2, y0 = (windowHeight - h) / 2;
-        // The virtual screen holds its top row first: flip it onto the window.
-        gl.BlitFramebuffer(0, 0, s.screenW, s.screenH, x0, y0 + h, x0 + w, y0, GL_COLOR_BUFFER_BIT,
-                           scale == 1.0f ? GL_NEAREST : GL_LINEAR);
+        // Scaled to fit with bars, as the platform maps the mouse; the virtual screen holds its top
+        // row first, so it is flipped onto the window (whose rows go bottom-up).
+        ScreenPlacement p = PlaceScreen(windowWidth, windowHeight);
+        int top = windowHeight - p.y, bottom = windowHeight - (p.y + p.height);
+        bool exact = p.width == s.screenW && p.height == s.screenH;
+        gl.BlitFramebuffer(0, 0, s.screenW, s.screenH, p.x, top, p.x + p.width, bottom, GL_COLOR_BUFFER_BIT,
+                           exact ? GL_NEAREST : GL_LINEAR);
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     s.batchesLastFrame = s.batchesThisFrame;

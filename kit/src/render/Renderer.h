@@ -81,7 +81,3 @@ void TextShutdown();
 void DrawDebugLines();
 
 }  // namespace kit::render
-
-namespace kit {
-void RendererClear();  // clears the selected draw target (colour and depth)
-}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct HarnessRun {
+    int exitCode = -1;
+    std::string lastLine;
+};
+
+// Runs the harness binary built next to the tests; its standard error is dropped.
+HarnessRun runPlaytest(const std::string& args) {
+    HarnessRun run;
+    std::string saveRoot = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/playtest";
+    std::string command =
+        std::string(TALVESK_BUILD_DIR) + "/playtest " + args + " --save-root " + saveRoot + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char line[1024];
+    while (std::fgets(line, sizeof line, pipe)) run.lastLine = line;
+    int status = pclose(pipe);
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    return run;
+}
+
+class Playtest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
+            GTEST_SKIP() << "the harness is not built";
+    }
+};
+
+}  // namespace
+
+TEST_F(Playtest, RunsFromTheLogoToTheTitleMenuAndReportsJson) {
+    HarnessRun run = runPlaytest("--backend null --frames 250 --seed 7");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.lastLine.find("\"frames\":250,"), std::string::npos) << run.lastLine;
+    EXPECT_NE(run.lastLine.find("\"scene\":9,"), std::string::npos) << run.lastLine;
+    EXPECT_NE(run.lastLine.find("\"hash\":\""), std::string::npos) << run.lastLine;
+
+    HarnessRun again = runPlaytest("--backend null --frames 250 --seed 7");
+    EXPECT_EQ(again.lastLine, run.lastLine);
+    HarnessRun logo = runPlaytest("--backend null --frames 100 --seed 7");
+    EXPECT_NE(logo.lastLine.find("\"scene\":0,"), std::string::npos) << logo.lastLine;
+    EXPECT_NE(logo.lastLine, run.lastLine);
+}
+
+TEST_F(Playtest, AFailedScreenshotOrABadOptionIsAFailure) {
+    // The null backend has no pixels: its screenshots fail.
+    EXPECT_EQ(runPlaytest("--backend null --frames 5 --seed 1 --screenshot 3:/dev/null/x.png").exitCode, 1);
+    EXPECT_EQ(runPlaytest("--backend null --frames 5 --seed 1 --screenshot 9:/tmp/never.png").exitCode, 1);
+    EXPECT_EQ(runPlaytest("--backend vulkan --frames 5 --seed 1").exitCode, 2);
+    EXPECT_EQ(runPlaytest("--backend null --frames -3 --seed 1").exitCode, 2);
+    EXPECT_EQ(runPlaytest("--backend null --seed 1").exitCode, 2);
+}
