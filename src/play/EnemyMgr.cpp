@@ -11,3 +11,8 @@ EnemyMgr::EnemyMgr(BarrageRegistable* barrageRegistable, Player* player, ItemReg
       bulletEffectRegistable(bulletEffectRegistable) {
     Calculator::getInstance().enemies = &enemies;
 }
+
+EnemyMgr::~EnemyMgr() {
+    Calculator& calc = Calculator::getInstance();
+    if (calc.enemies == &enemies) calc.enemies = nullptr;
+}

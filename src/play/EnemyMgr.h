@@ -15,6 +15,9 @@ class EnemyMgr : public Task {
   public:
     EnemyMgr(BarrageRegistable* barrageRegistable, Player* player, ItemRegistable* itemRegistable,
              BulletEffectRegistable* bulletEffectRegistable);
+    ~EnemyMgr() override;
+    EnemyMgr(const EnemyMgr&) = delete;
+    EnemyMgr& operator=(const EnemyMgr&) = delete;
     bool initialize() override { return false; }
     bool update() override { return true; }
     void draw() override {}

@@ -106,6 +106,11 @@ GameScene::GameScene(ISceneChangedListener* listener, const ScenePrmBase* prm) :
 }
 
 GameScene::~GameScene() {
+    // The target finder must not keep this scene's player and boss; the next chapter's scene may already
+    // have handed it its own.
+    Calculator& calc = Calculator::getInstance();
+    if (calc.boss == boss) calc.boss = nullptr;
+    if (calc.player == static_cast<IPlayerInfoGettable*>(player)) calc.player = nullptr;
     delete player;
     delete background;
     delete spellBackground;
@@ -128,11 +133,6 @@ GameScene::~GameScene() {
     for (Barrage* b : barrages) delete b;
     barrages.clear();
     bulletEffects.clear();
-    // The shared pointers handed out above point into this scene; drop them with it.
-    Calculator& calc = Calculator::getInstance();
-    if (calc.boss == boss) calc.boss = nullptr;
-    if (calc.player == static_cast<IPlayerInfoGettable*>(player)) calc.player = nullptr;
-    calc.enemies = nullptr;
 }
 
 void GameScene::resetRunValues() {
