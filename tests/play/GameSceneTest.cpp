@@ -1,4 +1,7 @@
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <random>
 #include <filesystem>
@@ -342,4 +345,34 @@ TEST(GameSceneHarness, ARandomPlayerRunPrintsTheSameDigestsTwice) {
             "--start game --chapter 0 --level 1 --input random:8 --frames 3000 --hash-every 300 --data " +
             std::string(TALVESK_BUILD_DIR) + "/game"),
         first);
+}
+
+TEST(GameSceneHarness, AScriptedPadDrivesTheChapter) {
+    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
+    std::string dir = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/script";
+    std::filesystem::create_directories(dir);
+    std::string script = dir + "/pad.txt";
+    {
+        FILE* f = std::fopen(script.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("# bomb at once, then move and shoot\n1 bomb\n2\n10 left shot\n400 bomb\n401\n", f);
+        std::fclose(f);
+    }
+    std::string last;
+    std::string out = runHarness("--start game --chapter 0 --level 0 --frames 420 --input " + script);
+    last = out.substr(out.rfind('{'));
+    EXPECT_NE(last.find("\"scene\":8,"), std::string::npos) << last;
+    EXPECT_NE(last.find("\"bombs\":0,"), std::string::npos) << last;  // two presses, two whole bombs
+
+    {
+        FILE* f = std::fopen(script.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("5 jump\n", f);
+        std::fclose(f);
+    }
+    std::string command =
+        std::string(TALVESK_BUILD_DIR) + "/playtest --frames 5 --input " + script + " 2>/dev/null";
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
 }
