@@ -1,5 +1,7 @@
-// The items on the field (stand-in: drops are counted, no item appears yet).
+// The items on the field (stand-in: each drop is kept as its code; nothing moves or is drawn yet).
 #pragma once
+#include <list>
+
 #include "Task.h"
 
 class Player;
@@ -7,10 +9,10 @@ class Player;
 class ItemMgr : public Task {
   public:
     explicit ItemMgr(Player* player) : player(player) {}
-    void addItems(float, float, int) { drops += 1; }
+    void addItems(float, float, int itemDrop) { items.push_back(itemDrop); }
     bool update() override { return true; }
     void draw() override {}
 
     Player* player;
-    int drops = 0;
+    std::list<int> items;
 };

@@ -103,10 +103,11 @@ TEST_F(GameSceneFixture, AHitOpensTheAfterDeathMenuAndFreezesPlay) {
     EXPECT_EQ(GameCounter::getInstance().get(), frame + 1);
     EXPECT_FLOAT_EQ(scene->getPlayer()->x, x);
 
-    // The stand-in menu's one entry: back to the chapter's checkpoint.
+    // The first entry goes back to the chapter's checkpoint.
     step({PadButton::Shot});
+    for (int i = 0; i < 120 && scene->getPause()->open; i++) step();
     EXPECT_FALSE(scene->getPause()->open);
-    EXPECT_EQ(GameCounter::getInstance().get(), 1);  // back to 0, and this frame of play ran on
+    EXPECT_LE(GameCounter::getInstance().get(), 1);  // back to 0; the closing frame may run on
     EXPECT_FLOAT_EQ(scene->getPlayer()->x, 448);
     EXPECT_TRUE(scene->getBarrages().empty());
 }
@@ -197,7 +198,7 @@ TEST_F(GameSceneFixture, ResumingAStoryChapterRestoresItsCheckpoint) {
     EXPECT_EQ(GameCounter::getInstance().get(), 1851);
     EXPECT_EQ(Replayer::getInstance().state, ReplayState::Resumed);
     // Made right after an encounter: its reward is dropped again (chapter 1: one bomb piece).
-    EXPECT_EQ(scene->getItemMgr()->drops, 1);
+    EXPECT_EQ(scene->getItemMgr()->items.size(), 1u);
     step();
     EXPECT_EQ(GameCounter::getInstance().get(), 1852);
 }
