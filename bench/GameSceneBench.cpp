@@ -30,8 +30,9 @@ struct IgnoreScenes : ISceneChangedListener {
     SCENE_BENCH_SLOT(t##0)                                                                      \
     SCENE_BENCH_SLOT(t##1)                                                                      \
     SCENE_BENCH_SLOT(t##2)                                                                      \
-    SCENE_BENCH_SLOT(t##3) SCENE_BENCH_SLOT(t##4) SCENE_BENCH_SLOT(t##5) SCENE_BENCH_SLOT(t##6) \
-        SCENE_BENCH_SLOT(t##7) SCENE_BENCH_SLOT(t##8) SCENE_BENCH_SLOT(t##9)
+    SCENE_BENCH_SLOT(t##3)                                                                      \
+    SCENE_BENCH_SLOT(t##4) SCENE_BENCH_SLOT(t##5) SCENE_BENCH_SLOT(t##6) SCENE_BENCH_SLOT(t##7) \
+        SCENE_BENCH_SLOT(t##8) SCENE_BENCH_SLOT(t##9)
 
 // Bullets of every kind circling slowly over the upper field, clear of the player: none leave or hit.
 class CirclingBarrage : public Barrage {
