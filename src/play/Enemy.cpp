@@ -16,8 +16,8 @@ constexpr float kPi = 3.14159265358979f;
 Enemy::Enemy(EnemyAppearRecord record, BarrageRegistable* barrageRegistable)
     : barrageRegistable(barrageRegistable),
       record(record),
-      x(static_cast<float>(record.x + record.xSpread)),
-      y(static_cast<float>(record.y + record.ySpread)),
+      x(static_cast<float>(static_cast<long long>(record.x) + record.xSpread)),
+      y(static_cast<float>(static_cast<long long>(record.y) + record.ySpread)),
       hitSize(60),
       hp(static_cast<float>(record.hp)),
       maxHp(static_cast<float>(record.hp)) {
