@@ -175,3 +175,16 @@ TEST_F(EnemyScriptTest, BadRecordsAreSkippedOrMadeHarmlessWithADebugLine) {
     EXPECT_EQ((*table)[3].x, 0);
     EXPECT_EQ((*table)[3].hp, INT32_MAX);
 }
+
+TEST_F(EnemyScriptTest, TheBuiltScriptsReadWithoutAnyComplaint) {
+    kit::SetDataRoot(TALVESK_GAME_DIR);
+    for (int level = 0; level < 3; level++) {
+        for (int stage = 0; stage < 7; stage++) {
+            SCOPED_TRACE(::testing::Message() << "level " << level << " chapter " << stage);
+            auto table = loadEnemyScript(level, stage);
+            ASSERT_TRUE(table);
+            EXPECT_GT(table->size(), 20u);
+        }
+    }
+    EXPECT_TRUE(kit::DebugTextLines().empty());
+}
