@@ -55,21 +55,15 @@ void Enemy::draw() {
     }
 }
 
+int Enemy::gaugeColumns() const {
+    int length = record.graphic == 1 ? 40 : (record.graphic == 0 ? 15 : 0);
+    return static_cast<int>(hp * length / maxHp);
+}
+
 void Enemy::drawGauge() {
-    if (!alive) return;
+    if (!alive || (record.graphic != 0 && record.graphic != 1)) return;
     const Image& image = Image::getInstance();
-    int length;
-    int back;
-    if (record.graphic == 1) {
-        length = 40;
-        back = image.enemyHpBack;
-    } else if (record.graphic == 0) {
-        length = 15;
-        back = image.enemyHpBackShort;
-    } else {
-        return;
-    }
-    DrawImageAtFloat(x + 10, y - 20, back, 1);
-    int n = static_cast<int>(hp * length / maxHp);
+    DrawImageAtFloat(x + 10, y - 20, record.graphic == 1 ? image.enemyHpBack : image.enemyHpBackShort, 1);
+    int n = gaugeColumns();
     for (int i = 0; i < n; i++) DrawImageAtFloat(x + 11 + i, y - 20, image.enemyHp, 1);
 }

@@ -18,6 +18,7 @@ class Enemy : public Task, public std::enable_shared_from_this<Enemy> {
     bool update() override;  // returns alive
     void draw() override;
     void drawGauge();
+    int gaugeColumns() const;  // one-pixel columns of the life gauge: of 40 (large) or 15 (small)
 
     BarrageRegistable* barrageRegistable;
     EnemyAppearRecord record;

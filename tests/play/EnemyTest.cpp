@@ -134,3 +134,16 @@ TEST_F(EnemyFixture, StartValuesAndHitSizeWithPheromone) {
     PlayerFixture::equip(StoreItem::PheromonePlus);
     EXPECT_EQ(Enemy(r, nullptr).hitSize, 100);
 }
+
+TEST_F(EnemyFixture, LifeGaugeColumnsAtHalfLife) {
+    struct Case {
+        int graphic, columns;
+    };
+    for (Case c : {Case{1, 20}, Case{0, 7}, Case{2, 0}}) {
+        EnemyAppearRecord r = record(0, 5, 100, 100, 90);
+        r.graphic = c.graphic;
+        Enemy e(r, nullptr);
+        e.hp = 45;
+        EXPECT_EQ(e.gaugeColumns(), c.columns) << c.graphic;
+    }
+}
