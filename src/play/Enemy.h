@@ -8,4 +8,5 @@ class Enemy : public Task {
     float x = 0, y = 0;
     float hp = 0, maxHp = 0;
     bool alive = true;
+    int frame = 0;
 };
