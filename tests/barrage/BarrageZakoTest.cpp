@@ -437,6 +437,32 @@ TEST_F(ZakoRig, Type12BurstsAfterStandingStillEvenWhenTheEnemyIsGone) {
     for (size_t i = 0; i < b->bullets.size(); i++) EXPECT_EQ(b->bullets[i]->prm.speed, speeds[i]);
 }
 
+TEST_F(ZakoRig, Type12ShotThatLeavesTheFieldNeverBursts) {
+    aimed.x = -1000;  // straight to the left: out of the field long before it would come to rest
+    aimed.y = enemyY;
+    auto b = barrage(H, 12);
+    step(*b);
+    enemy->alive = false;
+    int frames = 0;
+    while (step(*b)) ASSERT_LT(++frames, 200);
+    EXPECT_EQ(effects.disappear, 0);
+    EXPECT_LT(frames, 129);
+}
+
+TEST_F(ZakoRig, Type22OnNormalAimsEachBulletFromItsOwnPointOnTheRing) {
+    auto b = barrage(N, 22);
+    step(*b);
+    ASSERT_EQ(b->bullets.size(), 12u);
+    for (Bullet* bullet : b->bullets) {
+        const BulletPrm& p = bullet->prm;
+        float startX = p.x - std::cos(p.angle) * p.speed, startY = p.y - std::sin(p.angle) * p.speed;
+        EXPECT_NEAR(getDistance(enemyX, enemyY, startX, startY), 40, 1e-3f);
+        EXPECT_NEAR(p.angle, std::atan2(aimed.y - startY, aimed.x - startX), 1e-4f);
+        EXPECT_GE(p.speed, 11);
+        EXPECT_LE(p.speed, 17);
+    }
+}
+
 TEST_F(ZakoRig, Type19KeepsAcceleratingWithoutLimit) {
     auto b = barrage(H, 19);
     for (int frame = 0; frame < 100; frame++) step(*b);
