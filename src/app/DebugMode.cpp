@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "GameData.h"
 #include "Keyboard.h"
+#include "Toast.h"
 
 namespace {
 constexpr int KEY_1 = 2;
@@ -10,16 +12,12 @@ constexpr int KEY_D = 32;
 constexpr int KEY_M = 50;
 
 int keyboardCount(int code) { return Keyboard::getInstance().getPressingCount(code); }
-// Seam: Toast::getInstance().add(text) once the message queue exists.
-void toastMessage(const char*) {}
-// Seam: GameData::getInstance().addMoney(amount) once the run values exist.
-void addMoneyToRun(int) {}
-// Seam: SE::getInstance() request flag of SeId::Bought once the sound flags exist.
+void toastMessage(const char* text) { Toast::getInstance().add(text); }
+void addMoneyToRun(int amount) { GameData::getInstance().addMoney(amount); }
+// Seam: the request flag of SeId::Bought, once the sound-effect flags land.
 void requestBought() {}
-// Seam: GameData's chapter once the run values exist.
-void setChapterOfRun(int) {}
-// Seam: GameData's power once the run values exist.
-void setPowerOfRun(int) {}
+void setChapterOfRun(int chapter) { GameData::getInstance().stage = chapter; }
+void setPowerOfRun(int power) { GameData::getInstance().power = power; }
 
 void announce(const DebugModeActions& a, const char* what, bool on) {
     char text[64];

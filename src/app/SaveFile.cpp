@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "kit/shell.h"
 
@@ -15,6 +16,9 @@ std::string SaveFile::fileSystemPath(const std::string& path) { return kit::Cp93
 SaveFile::WriteResult SaveFile::write(const std::string& path, const void* data, size_t size, bool durable) {
     std::string target = fileSystemPath(path);
     std::string temp = target + ".tmp";
+    // A folder removed while the game ran is made again rather than losing what is being saved.
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return WriteResult::OpenFailed;
     const uint8_t* bytes = static_cast<const uint8_t*>(data);

@@ -11,8 +11,9 @@ class SaveFile {
     enum class WriteResult { Ok, OpenFailed, WriteFailed };
 
     // Paths are cp932 (as the game builds them); converted before any file-system call.
-    // durable: the data reaches the disk before the rename (files written once, at exit). Writes made
-    // during play skip that wait; the rename still keeps the old or the new file whole.
+    // Missing folders on the way are made. durable: the data reaches the disk before the rename (files
+    // written once, at exit). Writes made during play skip that wait; the rename still keeps the old or the
+    // new file whole.
     static WriteResult write(const std::string& path, const void* data, size_t size, bool durable = true);
     // Up to maxBytes of the file; false when it does not open.
     static bool read(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes = SIZE_MAX);

@@ -5,6 +5,7 @@
 
 #include "DebugMode.h"
 #include "FatalError.h"
+#include "GameData.h"
 #include "Helpers.h"
 #include "Md5Digest.h"
 #include "SaveFile.h"
@@ -20,11 +21,9 @@ static_assert(SavedData::Offset::digest + 32 == SavedData::FILE_SIZE);
 namespace {
 const char MARKER[] = "Talvesk";
 
-// The run's money lives in the run values while the game runs; these hand it over.
-// Seam: GameData::getInstance().setMoney(money) once the run values exist.
-void handMoneyToRun(int) {}
-// Seam: return GameData::getInstance().getMoney() once the run values exist.
-int takeMoneyFromRun(int saved) { return saved; }
+// The run's money lives in the run values while the game runs.
+void handMoneyToRun(int money) { GameData::getInstance().setMoney(money); }
+int takeMoneyFromRun() { return GameData::getInstance().getMoney(); }
 
 void putI32s(uint8_t* p, const int32_t* v, int n) {
     for (int i = 0; i < n; i++) putI32(p + 4 * i, v[i]);
@@ -123,7 +122,7 @@ bool SavedData::load() {
 }
 
 void SavedData::save() {
-    money = takeMoneyFromRun(money);
+    money = takeMoneyFromRun();
     // Without a digest the file would be refused at the next start: keep the old file instead.
     if (!updateDigest())
         reportFatalError("SavedData.datのファイル出力ができませんでした", "SavedData::save", 63);

@@ -10,9 +10,6 @@
 #include "SaveFolderFixture.h"
 #include "SelectedData.h"
 
-using ::testing::AllOf;
-using ::testing::HasSubstr;
-
 namespace {
 class ChapterDataTest : public SaveFolderTest {
   protected:
@@ -157,16 +154,15 @@ TEST_F(ChapterDataTest, WhileAReplayPlaysOnlyTheReplayFileIsTouched) {
 TEST_F(ChapterDataTest, UnwritableCheckpointsStopTheProgram) {
     const int categories[9] = {};
     ChapterData r(1, 1, false, 0, 0, 0, 0, 0, 0, categories, 0);
-    std::filesystem::remove_all(folder);
-    EXPECT_EXIT(
-        r.save(), ::testing::ExitedWithCode(99),
-        AllOf(HasSubstr("チャプターデータが書き込めませんでした"), HasSubstr("ChapterData::save(55)")));
+    blockWrites(ChapterData::fileName(1, 1));
+    blockWrites(ChapterData::REPLAY_FILE_NAME);
+    blockWrites("SavedData/level.dat");
+    EXPECT_EXIT(r.save(), ::testing::ExitedWithCode(99),
+                fatalReport("チャプターデータが書き込めませんでした", "ChapterData::save(55)"));
     EXPECT_EXIT(r.saveReplay(), ::testing::ExitedWithCode(99),
-                AllOf(HasSubstr("チャプターデータが書き込めませんでした"),
-                      HasSubstr("ChapterData::saveReplay(113)")));
-    EXPECT_EXIT(
-        SelectedData::save(1), ::testing::ExitedWithCode(99),
-        AllOf(HasSubstr("チャプターデータが書き込めませんでした"), HasSubstr("SelectedData::save(24)")));
+                fatalReport("チャプターデータが書き込めませんでした", "ChapterData::saveReplay(113)"));
+    EXPECT_EXIT(SelectedData::save(1), ::testing::ExitedWithCode(99),
+                fatalReport("チャプターデータが書き込めませんでした", "SelectedData::save(24)"));
 }
 
 TEST_F(ChapterDataTest, SelectedLevelFile) {

@@ -9,9 +9,6 @@
 #include "SaveFile.h"
 #include "Replayer.h"
 
-using ::testing::AllOf;
-using ::testing::HasSubstr;
-
 namespace {
 using Counts = std::array<int, 16>;
 
@@ -215,9 +212,9 @@ TEST_F(ReplayerTest, MissingOrDamagedFileStopsTheProgram) {
     writeReplayForTest("リプレイデータ/001.rpy", bad);
     const char* message = "リプレイデータフォルダ内のファイルにアクセスが出来ません";
     EXPECT_EXIT(Replayer::getInstance().startReplay("リプレイデータ/000.rpy"), ::testing::ExitedWithCode(99),
-                AllOf(HasSubstr(message), HasSubstr("Replayer::startReplay(160)")));
+                fatalReport(message, "Replayer::startReplay(160)"));
     EXPECT_EXIT(Replayer::getInstance().startReplay("リプレイデータ/001.rpy"), ::testing::ExitedWithCode(99),
-                AllOf(HasSubstr(message), HasSubstr("Replayer::startReplay(160)")));
+                fatalReport(message, "Replayer::startReplay(160)"));
 }
 
 // Random damage never crashes: a file is refused, or it plays to its end within its bounds.

@@ -1,5 +1,6 @@
 // Tests of the saved files: a clean SavedData folder under the test's save root for every test.
 #pragma once
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +14,13 @@
 
 #include "Helpers.h"
 #include "kit/shell.h"
+
+// What a fatal-error report prints on standard error: the message (shown as UTF-8) and where.
+inline ::testing::Matcher<const std::string&> fatalReport(const std::string& cp932Message,
+                                                          const std::string& where) {
+    return ::testing::AllOf(::testing::HasSubstr(kit::Cp932ToUtf8(cp932Message)),
+                            ::testing::HasSubstr(where));
+}
 
 class SaveFolderTest : public ::testing::Test {
   public:
@@ -42,6 +50,10 @@ class SaveFolderTest : public ::testing::Test {
         std::filesystem::create_directories(pathOf(relative).parent_path());
         std::ofstream out(pathOf(relative), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    // A folder in the place of the file's temporary copy: the file cannot be written.
+    static void blockWrites(const std::string& relative) {
+        std::filesystem::create_directories(pathOf(relative + ".tmp") / "x");
     }
     static bool fileExists(const std::string& relative) { return std::filesystem::exists(pathOf(relative)); }
 

@@ -7,9 +7,6 @@
 #include "SavedBarrageData.h"
 #include "SpellNameTable.h"
 
-using ::testing::AllOf;
-using ::testing::HasSubstr;
-
 namespace {
 const char FILE_NAME[] = "SavedData/SavedDataBarrage.dat";
 
@@ -187,14 +184,14 @@ TEST_F(SavedBarrageDataTest, DamagedFilesStopTheProgram) {
         SCOPED_TRACE(c.what);
         writeBytes(FILE_NAME, bytesOf(c.text));
         EXPECT_EXIT(SavedBarrageData::getInstance().load(), ::testing::ExitedWithCode(99),
-                    AllOf(HasSubstr(c.message), HasSubstr(c.where)));
+                    fatalReport(c.message, c.where));
     }
     std::filesystem::remove(pathOf(FILE_NAME));
 }
 
 TEST_F(SavedBarrageDataTest, UnwritableFileStopsTheProgram) {
-    std::filesystem::remove_all(folder);
+    blockWrites(FILE_NAME);
     EXPECT_EXIT(SavedBarrageData::getInstance().save(), ::testing::ExitedWithCode(99),
-                AllOf(HasSubstr("SavedData/SavedDataBarrage.datに書き込みができませんでした"),
-                      HasSubstr("SavedBarrageData::save(122)")));
+                fatalReport("SavedData/SavedDataBarrage.datに書き込みができませんでした",
+                            "SavedBarrageData::save(122)"));
 }

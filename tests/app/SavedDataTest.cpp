@@ -7,12 +7,11 @@
 #include <random>
 
 #include "DebugMode.h"
+#include "FatalError.h"
+#include "GameData.h"
 #include "SaveFile.h"
 #include "SaveFolderFixture.h"
 #include "SavedData.h"
-
-using ::testing::AllOf;
-using ::testing::HasSubstr;
 
 namespace {
 const char FILE_NAME[] = "SavedData/SavedData.dat";
@@ -28,6 +27,7 @@ void fillRandom(SavedData& d, std::mt19937& rng) {
     for (auto& row : d.highScore)
         for (auto& v : row) v = i32();
     d.money = i32();
+    GameData::getInstance().setMoney(d.money);  // the run's money is what a save stores
     for (auto& v : d.itemOwned) v = flag();
     for (auto& v : d.itemEquipped) v = flag();
     for (auto& v : d.storyRunCount) v = i32();
@@ -39,6 +39,7 @@ class SavedDataTest : public SaveFolderTest {
     void SetUp() override {
         SaveFolderTest::SetUp();
         SavedData::getInstance().reset();
+        GameData::getInstance().setMoney(0);
         DebugMode::getInstance().enabled = false;
     }
     void TearDown() override {
@@ -115,12 +116,47 @@ TEST_F(SavedDataTest, FieldsLieAtTheirOffsets) {
 }
 
 TEST_F(SavedDataTest, BytesOutsideTheDigestChangeWithoutComplaint) {
-    SavedData::getInstance().money = 500;
+    GameData::getInstance().setMoney(500);
     std::vector<uint8_t> bytes = savedBytes();
     for (int i = 4504; i < 4536; i++) bytes[size_t(i)] = uint8_t(i);
     writeBytes(FILE_NAME, bytes);
     ASSERT_TRUE(SavedData::getInstance().load());
     EXPECT_EQ(SavedData::getInstance().money, 500);
+}
+
+TEST_F(SavedDataTest, MoneyPassesBetweenTheFileAndTheRun) {
+    SavedData& d = SavedData::getInstance();
+    GameData::getInstance().setMoney(4321);
+    d.save();
+    EXPECT_EQ(d.money, 4321);
+    GameData::getInstance().setMoney(0);
+    d.reset();
+    ASSERT_TRUE(d.load());
+    EXPECT_EQ(GameData::getInstance().getMoney(), 4321);
+}
+
+// The report also leaves the error text file in the save folder: the message, then where.
+TEST_F(SavedDataTest, TamperedFileLeavesTheErrorTextFile) {
+    std::vector<uint8_t> bytes = savedBytes();
+    bytes[200] = 1;
+    writeBytes("SavedData/SavedData.dat", bytes);
+    std::string errorFile = fatalErrorFilePath().substr(getSaveFolderPath().size());
+    std::filesystem::remove(pathOf(errorFile));
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::freopen("/dev/null", "w", stderr);
+        SavedData::getInstance().load();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 99);
+    std::vector<uint8_t> text = readBytes(errorFile);
+    std::string expected = std::string("!!不正発見!! データの改竄が検出されました\nSavedData::load(48) ver");
+    EXPECT_EQ(std::string(text.begin(), text.end()).substr(0, expected.size()), expected);
+    std::filesystem::remove(pathOf(errorFile));
 }
 
 TEST_F(SavedDataTest, LongerFileLoads) {
@@ -131,7 +167,7 @@ TEST_F(SavedDataTest, LongerFileLoads) {
 }
 
 TEST_F(SavedDataTest, DamagedFilesStopTheProgram) {
-    SavedData::getInstance().money = 1000;
+    GameData::getInstance().setMoney(1000);
     const std::vector<uint8_t> good = savedBytes();
     const struct {
         const char* what;
@@ -183,24 +219,39 @@ TEST_F(SavedDataTest, DamagedFilesStopTheProgram) {
         SCOPED_TRACE(c.what);
         writeBytes(FILE_NAME, c.bytes);
         EXPECT_EXIT(SavedData::getInstance().load(), ::testing::ExitedWithCode(99),
-                    AllOf(HasSubstr(c.message), HasSubstr(c.where)));
+                    fatalReport(c.message, c.where));
     }
     writeBytes(FILE_NAME, good);
 }
 
 TEST_F(SavedDataTest, UnwritableFileStopsTheProgram) {
-    std::filesystem::remove_all(folder);  // the SavedData folder is gone
-    EXPECT_EXIT(
-        SavedData::getInstance().save(), ::testing::ExitedWithCode(99),
-        AllOf(HasSubstr("SavedData.datのファイル出力ができませんでした"), HasSubstr("SavedData::save(63)")));
+    blockWrites(FILE_NAME);
+    EXPECT_EXIT(SavedData::getInstance().save(), ::testing::ExitedWithCode(99),
+                fatalReport("SavedData.datのファイル出力ができませんでした", "SavedData::save(63)"));
+}
+
+TEST_F(SavedDataTest, AWriteThatCannotFinishStopsTheProgram) {
+    // A non-empty folder where the file goes: the finished copy cannot take its place.
+    std::filesystem::create_directories(pathOf(FILE_NAME) / "x");
+    EXPECT_EXIT(SavedData::getInstance().save(), ::testing::ExitedWithCode(99),
+                fatalReport("SavedData.datのファイル出力が不完全のまま終わりました", "SavedData::save(68)"));
+}
+
+TEST_F(SavedDataTest, ASaveMakesAMissingFolderAgain) {
+    std::filesystem::remove_all(folder);
+    GameData::getInstance().setMoney(77);
+    SavedData::getInstance().save();
+    SavedData::getInstance().reset();
+    ASSERT_TRUE(SavedData::getInstance().load());
+    EXPECT_EQ(SavedData::getInstance().money, 77);
 }
 
 // A save killed halfway leaves the old file whole; the next save writes the new one whole.
 TEST_F(SavedDataTest, InterruptedSaveLeavesTheOldFileWhole) {
     SavedData& d = SavedData::getInstance();
-    d.money = 111;
+    GameData::getInstance().setMoney(111);
     const std::vector<uint8_t> old = savedBytes();
-    d.money = 222;
+    GameData::getInstance().setMoney(222);
     d.playFrames = 99;
     for (size_t cut : {size_t(0), size_t(1024), size_t(3072)}) {
         pid_t child = fork();
@@ -222,7 +273,7 @@ TEST_F(SavedDataTest, InterruptedSaveLeavesTheOldFileWhole) {
     d.reset();
     ASSERT_TRUE(d.load());
     EXPECT_EQ(d.money, 111);
-    d.money = 222;
+    GameData::getInstance().setMoney(222);
     d.save();  // a leftover temporary file does not stand in the way
     d.reset();
     ASSERT_TRUE(d.load());

@@ -2,6 +2,7 @@
 
 #include "Bullet.h"
 #include "BulletType.h"
+#include "kit/system.h"
 
 namespace {
 BulletPrm at(float x, float y, int type = BulletType::Small) {
@@ -78,4 +79,25 @@ TEST(Bullet, EraseRemovesEvenYoungAndPersistentBullets) {
     p.erase = 1;
     Bullet b(p);
     EXPECT_FALSE(b.update());
+}
+
+TEST(Bullet, BadTypeOrColourIsReportedAndNotDrawn) {
+    struct Case {
+        int type, color;
+        const char* message;
+    };
+    for (Case c :
+         {Case{17, 0, "弾のtypeが不正です：17\n"}, Case{-1, 9, "弾のtypeが不正です：-1\n"},
+          Case{BulletType::Star, 9, "弾のcolorが不正です：9\n"}, Case{0, -2, "弾のcolorが不正です：-2\n"}}) {
+        ClearDebugText();
+        BulletPrm p;
+        p.type = c.type;
+        p.color = c.color;
+        Bullet(p).draw();
+        ASSERT_FALSE(kit::DebugTextLines().empty()) << c.type;
+        std::string expected(c.message);
+        expected.pop_back();  // the line break ends the debug line
+        EXPECT_NE(kit::DebugTextLines().back().find(expected), std::string::npos) << c.type << "," << c.color;
+    }
+    ClearDebugText();
 }

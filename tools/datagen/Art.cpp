@@ -431,10 +431,10 @@ void board(Canvas& c) {
     // Recessed rows behind the score lines: high score, score, bombs, power, points, money, graze.
     static const float rows[7] = {80, 122, 212, 258, 304, 350, 395};
     for (int i = 0; i < 7; ++i)
-        c.fill(box(w / 2 + 18, rows[i], w / 2 - 56, 18, 6), {0.0f, 0.0f, 0.05f}, 0.45f);
+        c.fill(box(w / 2 + 10, rows[i], w / 2 - 30, 18, 6), {0.0f, 0.0f, 0.05f}, 0.45f);
     c.text("ハイスコア", 110, 80, 22, {0.85f, 0.85f, 1.0f}, 120, {0.05f, 0.05f, 0.2f}, 2.0f);
     c.text("スコア", 110, 122, 22, {0.85f, 0.85f, 1.0f}, 120, {0.05f, 0.05f, 0.2f}, 2.0f);
-    c.fill(box(w / 2 + 18, 916, w / 2 - 56, 20, 6), {0.0f, 0.0f, 0.05f}, 0.45f);
+    c.fill(box(w / 2 + 10, 916, w / 2 - 30, 20, 6), {0.0f, 0.0f, 0.05f}, 0.45f);
     c.text("TALVESK", w / 2, 640, 44, {0.8f, 0.75f, 1.0f}, w - 60, {0.1f, 0.05f, 0.25f}, 3.0f);
     c.text("弾幕の夜", w / 2, 700, 30, {0.9f, 0.8f, 0.55f}, w - 60, {0.1f, 0.05f, 0.2f}, 2.0f);
     // Corner ornaments.
@@ -658,8 +658,10 @@ bool drawPicture(const Entry& e, Canvas& c) {
         Rgb textCol = kWhite;
         if (look == "borderLine") {
             col = {1.0f, 0.85f, 0.3f};
-            c.fill(box(w / 2, h / 2, w / 2, 1.2f), col, 0.8f);
-            c.text(e.text, w / 2, h / 2, h * 0.7f, light(col, 0.5f), w * 0.6f, {0.2f, 0.1f, 0.0f}, 1.5f);
+            // The picture is placed with its top edge on the collection line.
+            c.fill(box(w / 2, 1.5f, w / 2, 1.2f), col, 0.8f);
+            c.glow(box(w / 2, 1.5f, w / 2, 0.5f), col, 3.0f, 0.4f);
+            c.text(e.text, w / 2, h / 2 + 3, h * 0.6f, light(col, 0.5f), w * 0.6f, {0.2f, 0.1f, 0.0f}, 1.5f);
             return true;
         }
         if (look == "menuLabel") {

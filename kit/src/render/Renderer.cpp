@@ -562,7 +562,8 @@ void RendererPresent(int windowWidth, int windowHeight) {
     int savedTint[3] = {s.tintR, s.tintG, s.tintB};
     bool savedClip = s.clipOn;
     int savedAlphaMode = s.alphaTestMode, savedAlphaRef = s.alphaTestRef;
-    StateChanging();
+    // Only a change of GPU state ends the frame's last batch; blend and tint travel with the vertices.
+    if (s.target != DRAW_TARGET_SCREEN || s.clipOn || s.alphaTestMode != -1) StateChanging();
     s.target = DRAW_TARGET_SCREEN;
     s.clipOn = false;
     s.alphaTestMode = -1;
