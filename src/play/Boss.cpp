@@ -537,8 +537,8 @@ void Boss::moveRandom(float minDistance) {
             }
         }
         if (!found) {
-            tx = x < 448 ? 753 : 143;
-            ty = y < 170 ? 260 : 80;
+            tx = std::fabs(753 - x) >= std::fabs(x - 143) ? 753 : 143;  // the farthest corner
+            ty = std::fabs(260 - y) >= std::fabs(y - 80) ? 260 : 80;
         }
     }
     moveTo(tx, ty, 60);
@@ -564,7 +564,7 @@ void Boss::moveRandomWide(float minDistance) {
         } else if (rightOk) {
             tx = right;
         } else {
-            tx = x < 448 ? 683 : 213;
+            tx = std::fabs(683 - x) >= std::fabs(x - 213) ? 683 : 213;  // the farther end
         }
     }
     moveTo(tx, 280, 60);
