@@ -139,7 +139,7 @@ void Player::startBombIfAsked() {
     invincibleCount = 0;
     invincibleFrames = 400;
     Replayer::getInstance().header.bombs += 1;
-    bomb = new class Bomb(this);
+    bomb = new Bomb(this);
     shakeListener->shake(0);
 }
 

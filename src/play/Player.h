@@ -61,7 +61,7 @@ class Player : public Task, public IPlayerInfoGettable {
     int slowFade = 0;
     std::list<std::shared_ptr<PlayerShot>> shots;
     ITalkStatusGettable* talkStatus = nullptr;
-    class Bomb* bomb = nullptr;  // "class": the pad has a button of this name
+    Bomb* bomb = nullptr;
     Boss* boss = nullptr;
     PlayerBody* body;
     float optionOffsetX = 0, optionOffsetY = 0;

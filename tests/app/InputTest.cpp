@@ -96,9 +96,11 @@ TEST_F(Input, KeysDriveTheirButtonsWithoutAPad) {
     struct Button {
         int button, key;
     };
-    const Button fixed[] = {{Left, KEY_LEFT},    {Up, KEY_UP},       {Right, KEY_RIGHT}, {Down, KEY_DOWN},
-                            {Shot, KEY_Z},       {Shot, KEY_RETURN}, {Bomb, KEY_X},      {Slow, KEY_LSHIFT},
-                            {Start, KEY_ESCAPE}, {Dress, 29},        {Dress, KEY_C}};
+    const Button fixed[] = {
+        {PadButton::Left, KEY_LEFT}, {PadButton::Up, KEY_UP},       {PadButton::Right, KEY_RIGHT},
+        {PadButton::Down, KEY_DOWN}, {PadButton::Shot, KEY_Z},      {PadButton::Shot, KEY_RETURN},
+        {PadButton::Bomb, KEY_X},    {PadButton::Slow, KEY_LSHIFT}, {PadButton::Start, KEY_ESCAPE},
+        {PadButton::Dress, 29},      {PadButton::Dress, KEY_C}};
     for (const Button& b : fixed) {
         SetUp();
         keys[b.key] = 1;
@@ -120,22 +122,22 @@ TEST_F(Input, PadBitsMergeWithKeysThroughTheConfiguration) {
     frame();
     keys[KEY_RETURN] = 1;
     frame();
-    EXPECT_EQ(pad.getPressingCount(Shot), 3);
+    EXPECT_EQ(pad.getPressingCount(PadButton::Shot), 3);
     keys[KEY_Z] = 0;
     frame();
-    EXPECT_EQ(pad.getPressingCount(Shot), 2);  // Enter alone now
+    EXPECT_EQ(pad.getPressingCount(PadButton::Shot), 2);  // Enter alone now
 
     // Pad bit 5 (Shot's bit) held while X (Bomb, bit 4) is up; bit 4 from the pad too.
     SetUp();
     const int shotBit = 1 << 5, bombBit = 1 << 4;
     frame(shotBit);
     frame(shotBit | bombBit);
-    EXPECT_EQ(pad.getPressingCount(Shot), 2);
-    EXPECT_EQ(pad.getPressingCount(Bomb), 1);
+    EXPECT_EQ(pad.getPressingCount(PadButton::Shot), 2);
+    EXPECT_EQ(pad.getPressingCount(PadButton::Bomb), 1);
     // While both the pad and a key are held, the count keeps rising from the merged value.
     keys[KEY_X] = 1;
     for (int i = 0; i < 5; i++) frame(shotBit | bombBit);
-    EXPECT_EQ(pad.getPressingCount(Bomb), 6);
+    EXPECT_EQ(pad.getPressingCount(PadButton::Bomb), 6);
     EXPECT_EQ(pad.getBitCount(4), 6);
 
     // A changed configuration: Shot reads bit 7, Bomb bit 7 too (shared count, both keys act on both).
@@ -144,10 +146,10 @@ TEST_F(Input, PadBitsMergeWithKeysThroughTheConfiguration) {
     pad.setKeyConfig(config);
     keys[KEY_X] = 1;
     frame();
-    EXPECT_EQ(pad.getPressingCount(Shot), 1);
-    EXPECT_EQ(pad.getPressingCount(Bomb), 1);
+    EXPECT_EQ(pad.getPressingCount(PadButton::Shot), 1);
+    EXPECT_EQ(pad.getPressingCount(PadButton::Bomb), 1);
     frame(1 << 5);  // the old Shot bit no longer drives Shot
-    EXPECT_EQ(pad.getPressingCount(Shot), 2);
+    EXPECT_EQ(pad.getPressingCount(PadButton::Shot), 2);
     EXPECT_EQ(pad.getBitCount(5), 1);
     EXPECT_EQ(pad.getPressingCount(-1), 0);
     EXPECT_EQ(pad.getPressingCount(PAD_BUTTON_COUNT), 0);
@@ -161,8 +163,8 @@ TEST_F(Input, InjectedInputReachesTheCounters) {
     Pad::getInstance().update();
     bool kitInputPresent = Keyboard::getInstance().getPressingCount(KEY_Z) == 1;
     if (!kitInputPresent) GTEST_SKIP() << "the kit's input module is not linked in yet";
-    EXPECT_EQ(Pad::getInstance().getPressingCount(Shot), 1);
-    EXPECT_EQ(Pad::getInstance().getPressingCount(Bomb), 1);
+    EXPECT_EQ(Pad::getInstance().getPressingCount(PadButton::Shot), 1);
+    EXPECT_EQ(Pad::getInstance().getPressingCount(PadButton::Bomb), 1);
 }
 
 TEST_F(Input, MenuRepeatFrames) {
@@ -170,19 +172,19 @@ TEST_F(Input, MenuRepeatFrames) {
     std::vector<int> repeats;
     for (int f = 1; f <= 40; f++) {
         frame();
-        if (isPadRepeat(Down)) repeats.push_back(f);
+        if (isPadRepeat(PadButton::Down)) repeats.push_back(f);
     }
     EXPECT_EQ(repeats, (std::vector<int>{1, 24, 27, 30, 33, 36, 39}));
     keys[KEY_DOWN] = 0;
     frame();
-    EXPECT_FALSE(isPadRepeat(Down));
+    EXPECT_FALSE(isPadRepeat(PadButton::Down));
 }
 
 TEST_F(Input, SetCountsReplacesTheCounts) {
     int counts[PAD_BIT_COUNT] = {};
     counts[5] = 9;
     Pad::getInstance().setCounts(counts);
-    EXPECT_EQ(Pad::getInstance().getPressingCount(Shot), 9);
+    EXPECT_EQ(Pad::getInstance().getPressingCount(PadButton::Shot), 9);
     EXPECT_EQ(Pad::getInstance().getCounts()[5], 9);
 }
 

@@ -7,7 +7,7 @@
 namespace {
 void setShot(int count) {
     int counts[16] = {};
-    counts[Pad::getInstance().getKeyConfig()[Shot]] = count;
+    counts[Pad::getInstance().getKeyConfig()[PadButton::Shot]] = count;
     Pad::getInstance().setCounts(counts);
 }
 }  // namespace
