@@ -15,9 +15,11 @@ bool isCircleOnQuad(const QuadPoint q[4], float px, float py, float r) {
         return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
     };
     const float quarter = 1.5707964f;
+    // A quad without width has no inside (the signed angle to a zero edge would read 0 everywhere).
+    const bool flat = (q[1].x == q[0].x && q[1].y == q[0].y) || (q[3].x == q[2].x && q[3].y == q[2].y);
     float a1 = angleBetween(q[1].x - q[0].x, q[1].y - q[0].y, px - q[0].x, py - q[0].y);
     float a2 = angleBetween(q[3].x - q[2].x, q[3].y - q[2].y, px - q[2].x, py - q[2].y);
-    if (0 <= a1 && a1 <= quarter && 0 <= a2 && a2 <= quarter) return true;
+    if (!flat && 0 <= a1 && a1 <= quarter && 0 <= a2 && a2 <= quarter) return true;
     for (int i = 0; i < 4; i++) {
         const QuadPoint& a = q[i];
         const QuadPoint& b = q[(i + 1) % 4];
