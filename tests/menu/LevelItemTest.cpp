@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "play/NullKitFixture.h"
+#include "ItemFont.h"
 #include "kit/image.h"
+#include "kit/text.h"
 
 namespace {
 
@@ -157,6 +159,22 @@ TEST_F(LevelItemTest, CancelledEntrySlidesOutToTheRight) {
     EXPECT_EQ(item.fadeOutFrames, 0);
     EXPECT_EQ(item.cancelEffectFrames, 0);
     EXPECT_EQ(item.frame, 0);
+}
+
+TEST_F(LevelItemTest, TextEntryStepsLeftWhenSelectedAndIsDimmedOtherwise) {
+    int font = MakeFontHandle("メイリオ", 16, 3, 19, -1, -1, 0, -1);
+    ItemFont item(300, 400, "はじめから", font, (int)PackColor(255, 255, 255));
+    item.draw();
+    item.selected = true;
+    item.draw();
+    auto texts = recordsOf("DrawTextWithFont");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].x, 300);
+    EXPECT_EQ(texts[0].tintR, 100);
+    EXPECT_EQ(texts[1].x, 295);
+    EXPECT_EQ(texts[1].tintR, 255);
+    EXPECT_EQ(texts[1].text, "はじめから");
+    FreeFontHandle(font);
 }
 
 }  // namespace
