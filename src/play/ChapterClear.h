@@ -36,6 +36,9 @@ class ChapterClear : public Task {
     // Strength of the auto-saving picture for a counter value of 0..189.
     int savingStrength() const;
 
+    // The game counter values of the boss's three appearances; null when it has none.
+    virtual const int* appearFrames() const;
+
     int banner;
     int savingPicture;
     int counter = 0;
