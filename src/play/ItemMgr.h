@@ -1,7 +1,9 @@
-// The items on the field (stand-in: each drop is kept as its code; nothing moves or is drawn yet).
+// The items on the field: drops by code, attraction and auto-collection, pick-up and its effects.
 #pragma once
 #include <list>
+#include <memory>
 
+#include "Item.h"
 #include "Task.h"
 
 class Player;
@@ -9,10 +11,13 @@ class Player;
 class ItemMgr : public Task {
   public:
     explicit ItemMgr(Player* player) : player(player) {}
-    void addItems(float, float, int itemDrop) { items.push_back(itemDrop); }
-    bool update() override { return true; }
-    void draw() override {}
+    void addItems(float x, float y, int itemDrop);  // an unknown code drops nothing
+    bool update() override;
+    void draw() override;
 
     Player* player;
-    std::list<int> items;
+    std::list<std::unique_ptr<Item>> items;
+
+  private:
+    void pickUp(const Item& item);
 };
