@@ -19,9 +19,7 @@ void runWindow(benchmark::State& state, int level, int slot, int from, int to, f
         rig->setHpPercent(hpPercent);
         for (int c = 0; c < from; c++) rig->step();
     };
-    state.PauseTiming();
-    restart();
-    state.ResumeTiming();
+    restart();  // before the loop: not timed
     for (auto _ : state) {
         if (rig->barrage->frameCount >= to) {
             state.PauseTiming();
@@ -34,9 +32,7 @@ void runWindow(benchmark::State& state, int level, int slot, int from, int to, f
         if (f.live > peak) peak = f.live;
         frames++;
     }
-    state.PauseTiming();
     rig.reset();
-    state.ResumeTiming();
     state.counters["live_avg"] = live / (double)frames;
     state.counters["live_peak"] = peak;
     state.counters["fired_per_frame"] = fired / (double)frames;

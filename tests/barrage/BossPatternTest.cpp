@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "Bullet.h"
 #include "BulletType.h"
@@ -32,6 +33,12 @@ struct VolleyCase {
 };
 
 class BossPatternVolleys : public ::testing::TestWithParam<VolleyCase> {};
+
+std::string volleyName(const ::testing::TestParamInfo<VolleyCase>& info) {
+    static const char* levels[3] = {"Easy", "Normal", "Hard"};
+    const VolleyCase& v = info.param;
+    return "Slot" + std::to_string(v.slot) + levels[v.level] + "Frame" + std::to_string(v.frame);
+}
 
 TEST_P(BossPatternVolleys, FiresAndDrawsAtTheGivenFrame) {
     const VolleyCase& v = GetParam();
@@ -68,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Chapter1, BossPatternVolleys, ::testing::Values(
     VolleyCase{5, 1, 59, 0, 0}, VolleyCase{5, 0, 60, 36, 0}, VolleyCase{5, 1, 60, 54, 0},
     VolleyCase{5, 2, 60, 84, 0}, VolleyCase{5, 1, 180, 6, 0}, VolleyCase{5, 0, 182, 6, 0},
     VolleyCase{5, 1, 230, 42, 0}, VolleyCase{5, 0, 240, 9, 0}, VolleyCase{5, 1, 240, 20, 0},
-    VolleyCase{5, 2, 240, 36, 0}));
+    VolleyCase{5, 2, 240, 36, 0}), volleyName);
 
 INSTANTIATE_TEST_SUITE_P(Chapter2, BossPatternVolleys, ::testing::Values(
     // Barrage006: one draw per ring.
@@ -97,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Chapter2, BossPatternVolleys, ::testing::Values(
     // Barrage014: no drop at 90, D drops with two draws each from 91 on; Hard's aimed rings (their
     // frame also holds the first choices of older drops, so only the bullets are pinned).
     VolleyCase{14, 1, 90, 0, 0}, VolleyCase{14, 0, 91, 5, 10}, VolleyCase{14, 1, 91, 6, 12},
-    VolleyCase{14, 2, 91, 8, 16}, VolleyCase{14, 2, 241, 48, -1}));
+    VolleyCase{14, 2, 91, 8, 16}, VolleyCase{14, 2, 241, 48, -1}), volleyName);
 // clang-format on
 
 TEST(BossPattern, LaunchCirclesAndSetUpPauses) {
