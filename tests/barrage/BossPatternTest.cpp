@@ -251,6 +251,19 @@ TEST(BossPattern, Barrage005WheelsTurnAboutTheirOwnCentres) {
     EXPECT_EQ(wheel0[3]->persistent, 1);
 }
 
+TEST(BossPattern, Barrage005WheelsStandAroundTheMovedBoss) {
+    PatternRig rig(0, 5);
+    rig.run(60);  // the boss glides toward (448, 364.8) during counters 0 .. 59
+    float bx = rig.boss.x, by = rig.boss.y;
+    EXPECT_NEAR(by, 364, 1);
+    rig.step();  // counter 60: the wheels stand around the boss of this frame
+    auto wheel = withState(*rig.barrage, 0);
+    ASSERT_EQ(wheel.size(), 6u);
+    EXPECT_FLOAT_EQ(wheel[0]->x, bx + 230);
+    EXPECT_FLOAT_EQ(wheel[0]->y, by);
+    EXPECT_NEAR(wheel[1]->x, bx + 115, 1e-3);  // q = pi/3 on Easy
+}
+
 TEST(BossPattern, Barrage005StreamsOnlyBelow60Percent) {
     {
         PatternRig rig(1, 5);

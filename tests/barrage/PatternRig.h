@@ -12,6 +12,7 @@
 #include "BarrageHard.h"
 #include "BarrageNormal.h"
 #include "Boss.h"
+#include "BossMover.h"
 #include "BulletKilledEffectMgr.h"
 #include "Calculator.h"
 #include "LaserMgr.h"
@@ -132,6 +133,11 @@ class PatternRig {
         PatternFrame f;
         f.frame = barrage->frameCount;
         barrage->update();
+        // The boss follows the movement a pattern asked for, after its barrage, as in the boss's own frame.
+        if (moveBoss && boss.mover != nullptr && !boss.mover->update()) {
+            delete boss.mover;
+            boss.mover = nullptr;
+        }
         f.fired = firedOf();
         f.live = (int)barrage->bullets.size();
         f.lasers = (int)boss.getLaserList().size();
@@ -148,6 +154,7 @@ class PatternRig {
     bool requested(int seId) const { return SE::getInstance().request[seId]; }
 
     int level, slot;
+    bool moveBoss = true;  // false keeps the boss at its home position whatever the pattern asks
     FakePlayer player;
     RecordingEffects effects;
     Boss boss;
