@@ -7,6 +7,7 @@
 
 #include "Bullet.h"
 #include "BulletType.h"
+#include "Helpers.h"
 #include "PatternKit.h"
 #include "barrage/PatternRig.h"
 
@@ -450,4 +451,59 @@ TEST(PatternRig, DrawCounterLeavesTheSequenceAlone) {
     EXPECT_EQ(RandomUpTo(1000), expected[2]);
     EXPECT_EQ(counter.taken(), 1);
     EXPECT_EQ(RandomUpTo(1000), expected[3]);
+}
+
+// The order of the draws within a frame: the values the bullets carry are the draws in the given order.
+TEST(BossPattern, DrawOrderWithinAFrame) {
+    const int seed = 4242;
+    {  // Barrage001: the left ring's rotation is drawn first.
+        PatternRig rig(0, 1, seed, false);
+        rig.run(151);
+        auto rings = withState(*rig.barrage, 0);
+        ASSERT_EQ(rings.size(), 12u);
+        SeedRandom(seed, 0);
+        float left = randPlusMinus(PI), right = randPlusMinus(PI);
+        EXPECT_EQ(rings[0]->angle, left);
+        EXPECT_EQ(rings[6]->angle, right);
+    }
+    {  // Barrage010: for each spray bullet its angle, then its colour; left fountain first.
+        PatternRig rig(0, 10, seed, false);
+        rig.run(31);
+        auto spray = withState(*rig.barrage, 0);
+        ASSERT_EQ(spray.size(), 16u);
+        SeedRandom(seed, 0);
+        for (int i = 0; i < 16; i++) {
+            float angle = randPlusMinus(PI / 30) - PatternKit::HALF_PI;
+            int color = RandomUpTo(7);
+            EXPECT_EQ(spray[i]->angle, angle) << i;
+            EXPECT_EQ(spray[i]->color, color) << i;
+        }
+    }
+    {  // Barrage011: at a left-hand volley r1 is drawn and discarded, then r2, then dy.
+        PatternRig rig(0, 11, seed, false);
+        rig.run(21);
+        auto ring = withState(*rig.barrage, 0);
+        ASSERT_EQ(ring.size(), 40u);
+        SeedRandom(seed, 0);
+        randPlusMinus(150);  // counter 0, right-hand point
+        randPlusMinus(100);
+        randPlusMinus(150);  // counter 20: discarded
+        float x = 448 - 150 + randPlusMinus(150);
+        float dy = randPlusMinus(100);
+        EXPECT_EQ(ring[20]->y, 160 + dy);          // angle 0: only x moved
+        EXPECT_EQ(ring[20]->x, x + (10 - 0.08f));  // slowed once, then moved once
+    }
+    {  // Barrage014: for each drop its x, then its colour.
+        PatternRig rig(1, 14, seed, false);
+        rig.run(92);
+        auto drops = withState(*rig.barrage, 0);
+        ASSERT_EQ(drops.size(), 6u);
+        SeedRandom(seed, 0);
+        for (int i = 0; i < 6; i++) {
+            float x = 448 + randPlusMinus(420);
+            int color = RandomUpTo(7);
+            EXPECT_NEAR(drops[i]->x, x, 1e-4) << i;
+            EXPECT_EQ(drops[i]->color, color) << i;
+        }
+    }
 }
