@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,6 +157,7 @@ TEST(DataTree, EnemyScriptsAreWellFormedAndLeaveTheBossTimeFree) {
     const int appear[7][3] = {{2150, 3700, 6120},   {1850, 4580, 5850}, {2200, 4150, 6150},
                               {2300, 4750, 7420},   {2300, 5000, 8300}, {3080, 6700, 9200},
                               {10000, 10000, 10000}};
+    std::set<long> usedPatterns[2];  // first two levels, third level
     for (const char* level : datagen::kScriptLevels) {
         for (int chapter = 0; chapter < datagen::kScriptChapters; ++chapter) {
             std::string name = std::string("dat/script/") + level + std::to_string(chapter) + ".csv";
@@ -178,17 +180,23 @@ TEST(DataTree, EnemyScriptsAreWellFormedAndLeaveTheBossTimeFree) {
                 ASSERT_EQ(f.size(), 15u) << line;
                 EXPECT_TRUE(f[1] >= 0 && f[1] <= 9) << line;
                 EXPECT_TRUE(f[2] >= 0 && f[2] <= 2) << line;
-                EXPECT_TRUE(f[9] >= 1 && f[9] <= 22) << line;  // patterns present on every difficulty
+                // Patterns the level has: the third level's slots 23-29, 31 and 32 are empty.
+                bool hard = std::string(level) == "hard_";
+                EXPECT_TRUE(f[9] >= 1 && f[9] <= 32 && !(hard && f[9] >= 23 && f[9] != 30)) << line;
+                usedPatterns[hard].insert(f[9]);
                 EXPECT_TRUE(f[10] >= 0 && f[10] <= 7) << line;
                 EXPECT_TRUE(f[11] >= 0 && f[11] <= 16) << line;
                 EXPECT_GT(f[12], 0) << line;
                 EXPECT_TRUE(f[14] >= 0 && f[14] <= 10) << line;
-                for (int a : appear[chapter]) EXPECT_FALSE(f[0] > a - 300 && f[0] < a + 60) << line;
+                // Not while the field is cleared, nor on the held encounter frame or 64 after it.
+                for (int a : appear[chapter]) EXPECT_FALSE(f[0] > a - 300 && f[0] <= a + 64) << line;
                 ++records;
             }
             EXPECT_GT(records, 20);
         }
     }
+    EXPECT_EQ(usedPatterns[0].size(), 32u);  // every ordinary-enemy pattern type is used
+    EXPECT_EQ(usedPatterns[1].size(), 23u);
 }
 
 // Through the kit on the null backend. Until the kit's loaders exist (placeholders return -1) these
