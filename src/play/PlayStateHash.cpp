@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Barrage.h"
+#include "BarrageBoss.h"
 #include "Boss.h"
 #include "BulletKilledEffectMgr.h"
 #include "GameCounter.h"
@@ -25,6 +26,17 @@ uint64_t PlayStateHash::mixFloat(uint64_t hash, float value) {
     return mix(hash, bits);
 }
 
+uint64_t PlayStateHash::mixBarrage(uint64_t h, Barrage& barrage) {
+    h = mix(h, static_cast<uint32_t>(barrage.frameCount));
+    for (const Bullet* b : barrage.bullets) {
+        const BulletPrm& q = b->prm;
+        for (int v : {q.count, q.type, q.color, q.state, static_cast<int>(q.alive)})
+            h = mix(h, static_cast<uint32_t>(v));
+        for (float f : {q.x, q.y, q.speed, q.angle}) h = mixFloat(h, f);
+    }
+    return h;
+}
+
 uint64_t PlayStateHash::of(const GameScene& scene) {
     uint64_t h = START;
     const GameData& d = GameData::getInstance();
@@ -45,19 +57,12 @@ uint64_t PlayStateHash::of(const GameScene& scene) {
         h = mixFloat(h, shot->y);
     }
 
-    for (Barrage* barrage : scene.getBarrages()) {
-        h = mix(h, static_cast<uint32_t>(barrage->frameCount));
-        for (const Bullet* b : barrage->bullets) {
-            const BulletPrm& q = b->prm;
-            for (int v : {q.count, q.type, q.color, q.state, static_cast<int>(q.alive)})
-                h = mix(h, static_cast<uint32_t>(v));
-            for (float f : {q.x, q.y, q.speed, q.angle}) h = mixFloat(h, f);
-        }
-    }
+    for (Barrage* barrage : scene.getBarrages()) h = mixBarrage(h, *barrage);
 
     const Boss& boss = *scene.getBoss();
     for (float f : {boss.x, boss.y, boss.hp}) h = mixFloat(h, f);
     h = mix(h, boss.active ? 1 : 0);
+    if (boss.barrage) h = mixBarrage(h, *boss.barrage);
     return h;
 }
 
@@ -65,6 +70,9 @@ PlayStateCounts PlayStateHash::countsOf(const GameScene& scene) {
     PlayStateCounts c;
     for (Barrage* barrage : scene.getBarrages()) {
         for (const Bullet* b : barrage->bullets) c.bullets += b->prm.alive ? 1 : 0;
+    }
+    if (const Boss* boss = scene.getBoss(); boss && boss->barrage) {
+        for (const Bullet* b : boss->barrage->bullets) c.bullets += b->prm.alive ? 1 : 0;
     }
     c.shots = static_cast<int>(scene.getPlayer()->shots.size());
     c.effects = static_cast<int>(scene.getBulletEffects().size() +

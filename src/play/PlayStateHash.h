@@ -3,10 +3,11 @@
 #pragma once
 #include <cstdint>
 
+class Barrage;
 class GameScene;
 
 struct PlayStateCounts {
-    int bullets = 0;  // alive bullets of every barrage
+    int bullets = 0;  // alive bullets of every barrage, the boss's included
     int shots = 0;    // the player's shots
     int effects = 0;  // bullet appear and vanish effects and vanishing-bullet pictures
 };
@@ -20,4 +21,7 @@ class PlayStateHash {
     static constexpr uint64_t START = 1469598103934665603ull;
     static uint64_t mix(uint64_t hash, uint64_t value);
     static uint64_t mixFloat(uint64_t hash, float value);
+
+  private:
+    static uint64_t mixBarrage(uint64_t hash, Barrage& barrage);
 };
