@@ -22,6 +22,7 @@ class App {
 
     bool isInitFailed() const { return initFailed; }
     const Looper* getLooper() const { return looper.get(); }
+    Looper* getLooper() { return looper.get(); }  // the harness starts scenes through it
 
   private:
     // The settings the start-up and the exit read.

@@ -25,6 +25,7 @@ class Looper : public ISceneChangedListener {
     void onSceneChanged(int sceneId, bool keepStack, const ScenePrmBase* prm, int popCount) override;
 
     int getTopSceneId() const;  // -1 when the stack is empty
+    Scene* getTopScene() const { return scenes.empty() ? nullptr : scenes.back().scene.get(); }
     int getStackDepth() const { return static_cast<int>(scenes.size()); }
     const Fps& getFps() const { return *fps; }
 

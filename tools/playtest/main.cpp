@@ -1,5 +1,9 @@
-// The headless harness: runs the game from the logo for a number of frames without frame pacing and
-// prints, as its last line, one JSON object with the frame count, the top scene and a state hash.
+// The headless harness: runs the game without frame pacing for a number of frames, either from the logo
+// or straight into one chapter of play, fed by a scripted or seeded-random pad. It prints, per K frames,
+// one JSON line with the state digest and counts of the play, and as its last line one JSON object that
+// sums the run (frame count, top scene, a state digest, the fold of every sampled digest).
+#include <stdlib.h>
+
 #include <cerrno>
 #include <cinttypes>
 #include <cstdint>
@@ -7,10 +11,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "App.h"
+#include "DebugMode.h"
+#include "GameData.h"
+#include "GameScene.h"
+#include "GameScenePrm.h"
+#include "Pad.h"
+#include "PadButton.h"
+#include "PlayStateHash.h"
+#include "SceneId.h"
 #include "kit/kit.h"
 
 namespace {
@@ -21,20 +36,36 @@ struct Screenshot {
     bool taken = false;
 };
 
+// One line of a pad script: from this frame on, exactly these logical buttons are held.
+struct InputChange {
+    long frame;
+    int buttons;  // bit b = PadButton b
+};
+
 struct Options {
     kit::BackendKind backend = kit::BackendKind::Null;
     long frames = -1;
-    long seed = 0;
-    bool seedGiven = false;
+    long seed = 1;
     std::string saveRoot;
     std::string dataRoot;
     std::vector<Screenshot> screenshots;
+    bool startGame = false;
+    long chapter = 0;
+    long level = 1;
+    long spell = -1;
+    std::string inputFile;
+    bool randomInput = false;
+    long randomSeed = 0;
+    long hashEvery = 0;
+    bool invincible = false;
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: playtest --backend null|gl --frames N --seed S --save-root DIR\n"
-                 "                [--screenshot FRAME:PATH]... [--data DIR]\n");
+    std::fprintf(
+        stderr,
+        "usage: playtest --frames N [--backend null|gl] [--seed S] [--save-root DIR] [--data DIR]\n"
+        "                [--screenshot FRAME:PATH]... [--start logo|game] [--chapter C] [--level L]\n"
+        "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n");
 }
 
 bool parseLong(const char* text, long min, long max, long& out) {
@@ -47,9 +78,19 @@ bool parseLong(const char* text, long min, long max, long& out) {
     return true;
 }
 
+bool parseNumberOption(const std::string& arg, const char* value, long min, long max, long& out) {
+    if (parseLong(value, min, max, out)) return true;
+    std::fprintf(stderr, "playtest: bad value '%s' for %s (%ld..%ld)\n", value, arg.c_str(), min, max);
+    return false;
+}
+
 bool parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
+        if (arg == "--invincible") {
+            o.invincible = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (!value) {
             std::fprintf(stderr, "playtest: %s needs a value\n", arg.c_str());
@@ -66,16 +107,9 @@ bool parseOptions(int argc, char** argv, Options& o) {
                 return false;
             }
         } else if (arg == "--frames") {
-            if (!parseLong(value, 0, 100000000, o.frames)) {
-                std::fprintf(stderr, "playtest: bad frame count '%s'\n", value);
-                return false;
-            }
+            if (!parseNumberOption(arg, value, 0, 100000000, o.frames)) return false;
         } else if (arg == "--seed") {
-            if (!parseLong(value, INT32_MIN, INT32_MAX, o.seed)) {
-                std::fprintf(stderr, "playtest: bad seed '%s'\n", value);
-                return false;
-            }
-            o.seedGiven = true;
+            if (!parseNumberOption(arg, value, INT32_MIN, INT32_MAX, o.seed)) return false;
         } else if (arg == "--save-root") {
             o.saveRoot = value;
         } else if (arg == "--data") {
@@ -89,35 +123,151 @@ bool parseOptions(int argc, char** argv, Options& o) {
                 return false;
             }
             o.screenshots.push_back({static_cast<int>(frame), colon + 1});
+        } else if (arg == "--start") {
+            if (std::strcmp(value, "game") == 0) {
+                o.startGame = true;
+            } else if (std::strcmp(value, "logo") == 0) {
+                o.startGame = false;
+            } else {
+                std::fprintf(stderr, "playtest: unknown start '%s' (logo or game)\n", value);
+                return false;
+            }
+        } else if (arg == "--chapter") {
+            if (!parseNumberOption(arg, value, 0, 6, o.chapter)) return false;
+        } else if (arg == "--level") {
+            if (!parseNumberOption(arg, value, 0, 2, o.level)) return false;
+        } else if (arg == "--spell") {
+            if (!parseNumberOption(arg, value, 0, 1000, o.spell)) return false;
+        } else if (arg == "--input") {
+            if (std::strncmp(value, "random:", 7) == 0) {
+                if (!parseNumberOption(arg, value + 7, 0, UINT32_MAX, o.randomSeed)) return false;
+                o.randomInput = true;
+            } else {
+                o.inputFile = value;
+            }
+        } else if (arg == "--hash-every") {
+            if (!parseNumberOption(arg, value, 1, 100000000, o.hashEvery)) return false;
         } else {
             std::fprintf(stderr, "playtest: unknown option '%s'\n", arg.c_str());
             return false;
         }
     }
-    if (o.frames < 0 || !o.seedGiven || o.saveRoot.empty()) {
-        std::fprintf(stderr, "playtest: --frames, --seed and --save-root are required\n");
+    if (o.frames < 0) {
+        std::fprintf(stderr, "playtest: --frames is required\n");
         return false;
     }
     return true;
 }
 
-// FNV-1a over the values that exist so far: top scene id, stack depth, frame counter.
-uint64_t stateHash(int sceneId, int depth, long frames) {
-    uint64_t hash = 1469598103934665603ull;
-    auto mix = [&hash](int64_t value) {
-        for (int i = 0; i < 8; i++) {
-            hash ^= static_cast<uint64_t>(value >> (8 * i)) & 0xFF;
-            hash *= 1099511628211ull;
+int buttonOf(const std::string& name) {
+    static const char* const names[PAD_BUTTON_COUNT] = {"left", "up",   "right", "down", "shot",
+                                                        "bomb", "slow", "start", "dress"};
+    for (int b = 0; b < PAD_BUTTON_COUNT; b++) {
+        if (name == names[b]) return b;
+    }
+    return -1;
+}
+
+// Lines "FRAME button...": from FRAME on (the first frame is 1) exactly those buttons are held. Blank
+// lines and lines starting with # are skipped; frames must not go down.
+bool readInputScript(const std::string& path, std::vector<InputChange>& out) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "playtest: cannot read the input script %s\n", path.c_str());
+        return false;
+    }
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        lineNumber++;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::string word;
+        if (!(words >> word) || word[0] == '#') continue;
+        long frame = 0;
+        if (!parseLong(word.c_str(), 0, 100000000, frame) || (!out.empty() && frame < out.back().frame)) {
+            std::fprintf(stderr, "playtest: %s:%d: bad frame '%s'\n", path.c_str(), lineNumber, word.c_str());
+            return false;
         }
-    };
-    mix(sceneId);
-    mix(depth);
-    mix(frames);
+        int buttons = 0;
+        while (words >> word) {
+            int b = buttonOf(word);
+            if (b < 0) {
+                std::fprintf(stderr, "playtest: %s:%d: unknown button '%s'\n", path.c_str(), lineNumber,
+                             word.c_str());
+                return false;
+            }
+            buttons |= 1 << b;
+        }
+        out.push_back({frame, buttons});
+    }
+    return true;
+}
+
+// A player that moves, shoots, slows down and now and then bombs. It draws only from its own generator,
+// never from the game's.
+class RandomPlayer {
+  public:
+    explicit RandomPlayer(uint32_t seed) : rng(seed) {}
+    int next() {
+        if (framesLeft <= 0) {
+            direction = static_cast<int>(rng() % 9);
+            framesLeft = 10 + static_cast<int>(rng() % 40);
+            shot = rng() % 10 != 0;
+            slow = rng() % 4 == 0;
+        }
+        framesLeft--;
+        bool bomb = rng() % 1500 == 0;
+        static const int directions[9] = {0,
+                                          1 << PadButton::Up,
+                                          1 << PadButton::Down,
+                                          1 << PadButton::Left,
+                                          1 << PadButton::Right,
+                                          (1 << PadButton::Up) | (1 << PadButton::Left),
+                                          (1 << PadButton::Up) | (1 << PadButton::Right),
+                                          (1 << PadButton::Down) | (1 << PadButton::Left),
+                                          (1 << PadButton::Down) | (1 << PadButton::Right)};
+        int buttons = directions[direction];
+        if (shot) buttons |= 1 << PadButton::Shot;
+        if (slow) buttons |= 1 << PadButton::Slow;
+        if (bomb) buttons |= 1 << PadButton::Bomb;
+        return buttons;
+    }
+
+  private:
+    std::mt19937 rng;
+    int framesLeft = 0;
+    int direction = 0;
+    bool shot = false;
+    bool slow = false;
+};
+
+// Logical buttons to pad bits through the key configuration in force.
+int padBitsOf(int buttons) {
+    const int* config = Pad::getInstance().getKeyConfig();
+    int bits = 0;
+    for (int b = 0; b < PAD_BUTTON_COUNT; b++) {
+        if (buttons & (1 << b)) bits |= 1 << config[b];
+    }
+    return bits;
+}
+
+// FNV-1a over the values the frame knows outside play: top scene id, stack depth, frame counter.
+uint64_t frameHash(int sceneId, int depth, long frames) {
+    uint64_t hash = PlayStateHash::START;
+    hash = PlayStateHash::mix(hash, static_cast<uint64_t>(static_cast<int64_t>(sceneId)));
+    hash = PlayStateHash::mix(hash, static_cast<uint64_t>(static_cast<int64_t>(depth)));
+    hash = PlayStateHash::mix(hash, static_cast<uint64_t>(static_cast<int64_t>(frames)));
     return hash;
 }
 
-// The harness's clock: exactly one 60th of a second per frame, so nothing ever sleeps.
+// The harness's clock: exactly one 60th of a second per frame, so nothing ever sleeps. It starts at the
+// seed, so a chapter started by the harness seeds its generators with it.
+uint32_t g_clockBase = 0;
 int g_virtualMs = 0;
+void setClock(long frames) {
+    g_virtualMs = static_cast<int>(g_clockBase + static_cast<uint32_t>(frames * 1000 / 60));
+}
 
 }  // namespace
 
@@ -127,8 +277,20 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    std::vector<InputChange> script;
+    if (!options.inputFile.empty() && !readInputScript(options.inputFile, script)) return 2;
+
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string tempRoot;
+    if (options.saveRoot.empty()) {
+        char pattern[] = "/tmp/talvesk-playtest-XXXXXX";
+        if (!mkdtemp(pattern)) {
+            std::fprintf(stderr, "playtest: cannot make a temporary save root: %s\n", std::strerror(errno));
+            return 2;
+        }
+        tempRoot = options.saveRoot = pattern;
+    }
     std::error_code ec;
     std::filesystem::create_directories(options.saveRoot, ec);
     if (ec) {
@@ -138,50 +300,107 @@ int main(int argc, char** argv) {
     }
     setenv("TALVESK_SAVE_ROOT", options.saveRoot.c_str(), 1);
     if (!options.dataRoot.empty()) kit::SetDataRoot(options.dataRoot);
+    g_clockBase = static_cast<uint32_t>(options.seed);
+    setClock(0);
     kit::SetClockSource([] { return g_virtualMs; });
     kit::SetSleepFunction([](int) {});
 
-    App app(options.backend);
-    if (app.isInitFailed()) return 1;
-    SeedRandom(static_cast<int>(options.seed));
-    SeedCRandom(static_cast<unsigned int>(options.seed));
+    int exitCode = 0;
+    {
+        App app(options.backend);
+        if (app.isInitFailed()) return 1;
+        SeedRandom(static_cast<int>(options.seed));
+        SeedCRandom(static_cast<unsigned int>(options.seed));
+        if (options.invincible) DebugMode::getInstance().invincible = true;
 
-    app.startLoop();
-    long frames = 0;
-    bool ended = false;
-    bool screenshotFailed = false;
-    while (frames < options.frames) {
-        g_virtualMs = static_cast<int>(frames * 1000 / 60);
-        if (!app.runPass()) {
-            ended = true;
-            break;
+        app.startLoop();
+        Looper* looper = app.getLooper();
+        if (options.startGame) {
+            GameScenePrm prm(static_cast<int>(options.chapter), static_cast<int>(options.level));
+            if (options.spell != -1) {
+                prm.singleStage = 1;
+                prm.spellId = static_cast<int>(options.spell);
+                GameData::getInstance().spellPractice = true;
+            }
+            looper->onSceneChanged(SceneId::Game, false, &prm, 0);
         }
-        frames++;
-        for (Screenshot& shot : options.screenshots) {
-            if (shot.frame != frames) continue;
-            shot.taken = true;
-            if (kit::SaveScreenshotPng(shot.path.c_str()) != 0) {
-                std::fprintf(stderr, "playtest: screenshot of frame %d to %s failed\n", shot.frame,
+
+        RandomPlayer randomPlayer(static_cast<uint32_t>(options.randomSeed));
+        bool fedInput = options.randomInput || !script.empty();
+        size_t nextChange = 0;
+        int scriptButtons = 0;
+        long frames = 0;
+        bool ended = false;
+        bool screenshotFailed = false;
+        uint64_t runHash = PlayStateHash::START;
+        int samples = 0, maxBullets = 0;
+        auto gameScene = [looper]() { return dynamic_cast<GameScene*>(looper->getTopScene()); };
+        while (frames < options.frames) {
+            setClock(frames);
+            if (options.randomInput) {
+                kit::InjectPadButtons(padBitsOf(randomPlayer.next()));
+            } else if (fedInput) {
+                while (nextChange < script.size() && script[nextChange].frame <= frames + 1)
+                    scriptButtons = script[nextChange++].buttons;
+                kit::InjectPadButtons(padBitsOf(scriptButtons));
+            }
+            if (!app.runPass()) {
+                ended = true;
+                break;
+            }
+            frames++;
+            if (const GameScene* game = gameScene()) {
+                PlayStateCounts counts = PlayStateHash::countsOf(*game);
+                if (counts.bullets > maxBullets) maxBullets = counts.bullets;
+                if (options.hashEvery > 0 && frames % options.hashEvery == 0) {
+                    uint64_t hash = PlayStateHash::of(*game);
+                    runHash = PlayStateHash::mix(runHash, hash);
+                    samples++;
+                    std::printf("{\"frame\":%ld,\"hash\":\"%016" PRIx64
+                                "\",\"bullets\":%d,\"shots\":%d,\"effects\":%d}\n",
+                                frames, hash, counts.bullets, counts.shots, counts.effects);
+                }
+            } else if (options.hashEvery > 0 && frames % options.hashEvery == 0) {
+                uint64_t hash = frameHash(looper->getTopSceneId(), looper->getStackDepth(), frames);
+                runHash = PlayStateHash::mix(runHash, hash);
+                samples++;
+                std::printf("{\"frame\":%ld,\"scene\":%d,\"hash\":\"%016" PRIx64 "\"}\n", frames,
+                            looper->getTopSceneId(), hash);
+            }
+            for (Screenshot& shot : options.screenshots) {
+                if (shot.frame != frames) continue;
+                shot.taken = true;
+                if (kit::SaveScreenshotPng(shot.path.c_str()) != 0) {
+                    std::fprintf(stderr, "playtest: screenshot of frame %d to %s failed\n", shot.frame,
+                                 shot.path.c_str());
+                    screenshotFailed = true;
+                }
+            }
+        }
+        if (fedInput) kit::InjectPadButtons(-1);
+        for (const Screenshot& shot : options.screenshots) {
+            if (!shot.taken) {
+                std::fprintf(stderr, "playtest: frame %d of screenshot %s was never reached\n", shot.frame,
                              shot.path.c_str());
                 screenshotFailed = true;
             }
         }
-    }
-    for (const Screenshot& shot : options.screenshots) {
-        if (!shot.taken) {
-            std::fprintf(stderr, "playtest: frame %d of screenshot %s was never reached\n", shot.frame,
-                         shot.path.c_str());
-            screenshotFailed = true;
-        }
-    }
-    const Looper* looper = app.getLooper();
-    int sceneId = looper->getTopSceneId();
-    int depth = looper->getStackDepth();
-    float shownFps = looper->getFps().getShownFps();
-    app.finishLoop();
+        int sceneId = looper->getTopSceneId();
+        int depth = looper->getStackDepth();
+        float shownFps = looper->getFps().getShownFps();
+        const GameScene* game = gameScene();
+        uint64_t hash = game ? PlayStateHash::of(*game) : frameHash(sceneId, depth, frames);
+        const GameData& data = GameData::getInstance();
+        app.finishLoop();
 
-    std::printf(
-        "{\"frames\":%ld,\"scene\":%d,\"depth\":%d,\"ended\":%s,\"fps\":%.1f,\"hash\":\"%016" PRIx64 "\"}\n",
-        frames, sceneId, depth, ended ? "true" : "false", shownFps, stateHash(sceneId, depth, frames));
-    return screenshotFailed ? 1 : 0;
+        std::printf(
+            "{\"frames\":%ld,\"scene\":%d,\"depth\":%d,\"ended\":%s,\"fps\":%.1f,\"hash\":\"%016" PRIx64
+            "\",\"samples\":%d,\"runHash\":\"%016" PRIx64
+            "\",\"maxBullets\":%d,\"score\":%d,\"bombs\":%d,\"power\":%d,\"graze\":%d}\n",
+            frames, sceneId, depth, ended ? "true" : "false", shownFps, hash, samples, runHash, maxBullets,
+            data.score, data.bombs, data.power, data.graze);
+        exitCode = screenshotFailed ? 1 : 0;
+    }
+    if (!tempRoot.empty()) std::filesystem::remove_all(tempRoot, ec);
+    return exitCode;
 }

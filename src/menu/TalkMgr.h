@@ -1,0 +1,22 @@
+// The dialogue of one chapter (stand-in: nobody talks yet).
+#pragma once
+#include "Task.h"
+
+class Boss;
+class GameEnding;
+class MusicMgr;
+
+class TalkMgr : public Task {
+  public:
+    TalkMgr(GameEnding* ending, MusicMgr* music, Boss* boss) : ending(ending), music(music), boss(boss) {}
+    bool update() override { return true; }
+    void draw() override {}
+    int getCutInFace() const { return 0; }
+    void skipPreBattleTalk() { talking = false; }
+    virtual void startTalk() {}
+
+    GameEnding* ending;
+    MusicMgr* music;
+    Boss* boss;
+    bool talking = false;
+};
