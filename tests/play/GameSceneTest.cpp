@@ -103,7 +103,8 @@ TEST_F(GameSceneFixture, AHitOpensTheAfterDeathMenuAndFreezesPlay) {
     EXPECT_EQ(GameCounter::getInstance().get(), frame + 1);
     EXPECT_FLOAT_EQ(scene->getPlayer()->x, x);
 
-    // The first entry goes back to the chapter's checkpoint.
+    // The first entry goes back to the chapter's checkpoint; the form takes the shot after 41 frames.
+    steps(25);
     step({PadButton::Shot});
     for (int i = 0; i < 120 && scene->getPause()->open; i++) step();
     EXPECT_FALSE(scene->getPause()->open);
