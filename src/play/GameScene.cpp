@@ -2,6 +2,9 @@
 
 #include "Background.h"
 #include "Barrage.h"
+#include "BarrageZakoEasy.h"
+#include "BarrageZakoHard.h"
+#include "BarrageZakoNormal.h"
 #include "Boss.h"
 #include "BulletKilledEffectMgr.h"
 #include "Calculator.h"
@@ -392,11 +395,23 @@ void GameScene::draw() {
 }
 
 void GameScene::registerBarrage(int level, std::shared_ptr<Enemy> enemy, EnemyAppearRecord record) {
-    // Levels 0..2 build the easy, normal and hard ordinary-enemy barrage for this enemy; they join the
-    // list here once the ordinary-enemy barrages exist. Any other level builds nothing.
-    (void)level;
-    (void)enemy;
-    (void)record;
+    // Levels 0..2 build the easy, normal and hard ordinary-enemy barrage for this enemy; any other level
+    // builds nothing.
+    Barrage* barrage = nullptr;
+    switch (level) {
+        case 0:
+            barrage = new BarrageZakoEasy(std::move(enemy), record, player, this);
+            break;
+        case 1:
+            barrage = new BarrageZakoNormal(std::move(enemy), record, player, this);
+            break;
+        case 2:
+            barrage = new BarrageZakoHard(std::move(enemy), record, player, this);
+            break;
+        default:
+            return;
+    }
+    barrages.push_back(barrage);
 }
 
 void GameScene::registerItem(float x, float y, int itemDrop) { itemMgr->addItems(x, y, itemDrop); }
