@@ -1,22 +1,25 @@
 #include "BarrageEasy.h"
 
+#include "Chapter1BossPatterns.h"
+#include "Chapter2BossPatterns.h"
+
 #include "Boss.h"
 
-void BarrageEasy::Barrage000() {}
-void BarrageEasy::Barrage001() {}
-void BarrageEasy::Barrage002() {}
-void BarrageEasy::Barrage003() {}
-void BarrageEasy::Barrage004() {}
-void BarrageEasy::Barrage005() {}
-void BarrageEasy::Barrage006() {}
-void BarrageEasy::Barrage007() {}
-void BarrageEasy::Barrage008() {}
-void BarrageEasy::Barrage009() {}
-void BarrageEasy::Barrage010() {}
-void BarrageEasy::Barrage011() {}
-void BarrageEasy::Barrage012() {}
-void BarrageEasy::Barrage013() {}
-void BarrageEasy::Barrage014() {}
+void BarrageEasy::Barrage000() { Chapter1BossPatterns::barrage000(*this, Chapter1BossPatterns::rows000[0]); }
+void BarrageEasy::Barrage001() { Chapter1BossPatterns::barrage001(*this, Chapter1BossPatterns::rows001[0]); }
+void BarrageEasy::Barrage002() { Chapter1BossPatterns::barrage002(*this, Chapter1BossPatterns::rows002[0]); }
+void BarrageEasy::Barrage003() { Chapter1BossPatterns::barrage003(*this, Chapter1BossPatterns::rows003[0]); }
+void BarrageEasy::Barrage004() { Chapter1BossPatterns::barrage004(*this, Chapter1BossPatterns::rows004[0]); }
+void BarrageEasy::Barrage005() { Chapter1BossPatterns::barrage005(*this, Chapter1BossPatterns::rows005[0]); }
+void BarrageEasy::Barrage006() { Chapter2BossPatterns::barrage006(*this, Chapter2BossPatterns::rows006[0]); }
+void BarrageEasy::Barrage007() { Chapter2BossPatterns::barrage007(*this, Chapter2BossPatterns::rows007[0]); }
+void BarrageEasy::Barrage008() { Chapter2BossPatterns::barrage008(*this, Chapter2BossPatterns::rows008[0]); }
+void BarrageEasy::Barrage009() { Chapter2BossPatterns::barrage009(*this, Chapter2BossPatterns::rows009[0]); }
+void BarrageEasy::Barrage010() { Chapter2BossPatterns::barrage010(*this, Chapter2BossPatterns::rows010[0]); }
+void BarrageEasy::Barrage011() { Chapter2BossPatterns::barrage011(*this, Chapter2BossPatterns::rows011[0]); }
+void BarrageEasy::Barrage012() { Chapter2BossPatterns::barrage012(*this, Chapter2BossPatterns::rows012[0]); }
+void BarrageEasy::Barrage013() { Chapter2BossPatterns::barrage013(*this, Chapter2BossPatterns::rows013[0]); }
+void BarrageEasy::Barrage014() { Chapter2BossPatterns::barrage014(*this, Chapter2BossPatterns::rows014[0]); }
 void BarrageEasy::Barrage015() {}
 void BarrageEasy::Barrage016() {}
 void BarrageEasy::Barrage017() {}

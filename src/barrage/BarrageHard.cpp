@@ -1,22 +1,25 @@
 #include "BarrageHard.h"
 
+#include "Chapter1BossPatterns.h"
+#include "Chapter2BossPatterns.h"
+
 #include "Boss.h"
 
-void BarrageHard::Barrage000() {}
-void BarrageHard::Barrage001() {}
-void BarrageHard::Barrage002() {}
-void BarrageHard::Barrage003() {}
-void BarrageHard::Barrage004() {}
-void BarrageHard::Barrage005() {}
-void BarrageHard::Barrage006() {}
-void BarrageHard::Barrage007() {}
-void BarrageHard::Barrage008() {}
-void BarrageHard::Barrage009() {}
-void BarrageHard::Barrage010() {}
-void BarrageHard::Barrage011() {}
-void BarrageHard::Barrage012() {}
-void BarrageHard::Barrage013() {}
-void BarrageHard::Barrage014() {}
+void BarrageHard::Barrage000() { Chapter1BossPatterns::barrage000(*this, Chapter1BossPatterns::rows000[2]); }
+void BarrageHard::Barrage001() { Chapter1BossPatterns::barrage001(*this, Chapter1BossPatterns::rows001[2]); }
+void BarrageHard::Barrage002() { Chapter1BossPatterns::barrage002(*this, Chapter1BossPatterns::rows002[2]); }
+void BarrageHard::Barrage003() { Chapter1BossPatterns::barrage003(*this, Chapter1BossPatterns::rows003[2]); }
+void BarrageHard::Barrage004() { Chapter1BossPatterns::barrage004(*this, Chapter1BossPatterns::rows004[2]); }
+void BarrageHard::Barrage005() { Chapter1BossPatterns::barrage005(*this, Chapter1BossPatterns::rows005[2]); }
+void BarrageHard::Barrage006() { Chapter2BossPatterns::barrage006(*this, Chapter2BossPatterns::rows006[2]); }
+void BarrageHard::Barrage007() { Chapter2BossPatterns::barrage007(*this, Chapter2BossPatterns::rows007[2]); }
+void BarrageHard::Barrage008() { Chapter2BossPatterns::barrage008(*this, Chapter2BossPatterns::rows008[2]); }
+void BarrageHard::Barrage009() { Chapter2BossPatterns::barrage009(*this, Chapter2BossPatterns::rows009[2]); }
+void BarrageHard::Barrage010() { Chapter2BossPatterns::barrage010(*this, Chapter2BossPatterns::rows010[2]); }
+void BarrageHard::Barrage011() { Chapter2BossPatterns::barrage011(*this, Chapter2BossPatterns::rows011[2]); }
+void BarrageHard::Barrage012() { Chapter2BossPatterns::barrage012(*this, Chapter2BossPatterns::rows012[2]); }
+void BarrageHard::Barrage013() { Chapter2BossPatterns::barrage013(*this, Chapter2BossPatterns::rows013[2]); }
+void BarrageHard::Barrage014() { Chapter2BossPatterns::barrage014(*this, Chapter2BossPatterns::rows014[2]); }
 void BarrageHard::Barrage015() {}
 void BarrageHard::Barrage016() {}
 void BarrageHard::Barrage017() {}

@@ -1,22 +1,55 @@
 #include "BarrageNormal.h"
 
+#include "Chapter1BossPatterns.h"
+#include "Chapter2BossPatterns.h"
+
 #include "Boss.h"
 
-void BarrageNormal::Barrage000() {}
-void BarrageNormal::Barrage001() {}
-void BarrageNormal::Barrage002() {}
-void BarrageNormal::Barrage003() {}
-void BarrageNormal::Barrage004() {}
-void BarrageNormal::Barrage005() {}
-void BarrageNormal::Barrage006() {}
-void BarrageNormal::Barrage007() {}
-void BarrageNormal::Barrage008() {}
-void BarrageNormal::Barrage009() {}
-void BarrageNormal::Barrage010() {}
-void BarrageNormal::Barrage011() {}
-void BarrageNormal::Barrage012() {}
-void BarrageNormal::Barrage013() {}
-void BarrageNormal::Barrage014() {}
+void BarrageNormal::Barrage000() {
+    Chapter1BossPatterns::barrage000(*this, Chapter1BossPatterns::rows000[1]);
+}
+void BarrageNormal::Barrage001() {
+    Chapter1BossPatterns::barrage001(*this, Chapter1BossPatterns::rows001[1]);
+}
+void BarrageNormal::Barrage002() {
+    Chapter1BossPatterns::barrage002(*this, Chapter1BossPatterns::rows002[1]);
+}
+void BarrageNormal::Barrage003() {
+    Chapter1BossPatterns::barrage003(*this, Chapter1BossPatterns::rows003[1]);
+}
+void BarrageNormal::Barrage004() {
+    Chapter1BossPatterns::barrage004(*this, Chapter1BossPatterns::rows004[1]);
+}
+void BarrageNormal::Barrage005() {
+    Chapter1BossPatterns::barrage005(*this, Chapter1BossPatterns::rows005[1]);
+}
+void BarrageNormal::Barrage006() {
+    Chapter2BossPatterns::barrage006(*this, Chapter2BossPatterns::rows006[1]);
+}
+void BarrageNormal::Barrage007() {
+    Chapter2BossPatterns::barrage007(*this, Chapter2BossPatterns::rows007[1]);
+}
+void BarrageNormal::Barrage008() {
+    Chapter2BossPatterns::barrage008(*this, Chapter2BossPatterns::rows008[1]);
+}
+void BarrageNormal::Barrage009() {
+    Chapter2BossPatterns::barrage009(*this, Chapter2BossPatterns::rows009[1]);
+}
+void BarrageNormal::Barrage010() {
+    Chapter2BossPatterns::barrage010(*this, Chapter2BossPatterns::rows010[1]);
+}
+void BarrageNormal::Barrage011() {
+    Chapter2BossPatterns::barrage011(*this, Chapter2BossPatterns::rows011[1]);
+}
+void BarrageNormal::Barrage012() {
+    Chapter2BossPatterns::barrage012(*this, Chapter2BossPatterns::rows012[1]);
+}
+void BarrageNormal::Barrage013() {
+    Chapter2BossPatterns::barrage013(*this, Chapter2BossPatterns::rows013[1]);
+}
+void BarrageNormal::Barrage014() {
+    Chapter2BossPatterns::barrage014(*this, Chapter2BossPatterns::rows014[1]);
+}
 void BarrageNormal::Barrage015() {}
 void BarrageNormal::Barrage016() {}
 void BarrageNormal::Barrage017() {}
