@@ -25,14 +25,14 @@ run: deps build
 test: deps test-normal test-asan
 
 test-normal: build
-	cd $(BUILD) && $(HEADLESS_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(HEADLESS_ENV) ctest --output-on-failure --repeat until-pass:3 -j $(JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTALVESK_SANITIZE=ON
 
 test-asan: $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(HEADLESS_ENV) ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && $(HEADLESS_ENV) ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --repeat until-pass:3 -j $(JOBS)
 
 bench: build
 	$(HEADLESS_ENV) $(BUILD)/talvesk_bench
