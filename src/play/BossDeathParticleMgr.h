@@ -1,20 +1,22 @@
-// The burst of particles when the boss is beaten for good (stand-in: only the start is kept).
+// The burst of particles when the boss is beaten for good: 20 new sparks a frame for 29 frames.
 #pragma once
+#include <list>
+
+#include "BossDeathParticle.h"
 #include "Task.h"
 
 class BossDeathParticleMgr : public Task {
   public:
-    void start(float cx, float cy) {
-        x = cx;
-        y = cy;
-        count = 1;
-    }
-    bool update() override {
-        if (count > 0) count += 1;
-        return true;
-    }
-    void draw() override {}
+    BossDeathParticleMgr() = default;
+    ~BossDeathParticleMgr() override;
+    BossDeathParticleMgr(const BossDeathParticleMgr&) = delete;
+    BossDeathParticleMgr& operator=(const BossDeathParticleMgr&) = delete;
 
-    int count = 0;
+    void start(float cx, float cy);
+    bool update() override;  // always true
+    void draw() override;
+
+    std::list<BossDeathParticle*> particles;
+    int count = 0;  // 0: not started
     float x = 0, y = 0;
 };

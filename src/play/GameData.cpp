@@ -44,6 +44,7 @@ void GameData::resetForTest() {
     itemPickupRadius = 110;
     spellPractice = false;
     storeBombsUsed = 0;
+    storeBombItemsUsed = 0;
     score = 0;
     for (int& s : categoryScore) s = 0;
 }

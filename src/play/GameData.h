@@ -4,6 +4,7 @@
 
 #include "ScoreCategory.h"
 #include "Singleton.h"
+#include "StoreItem.h"
 
 class GameData : public Singleton<GameData> {
   public:
@@ -34,7 +35,16 @@ class GameData : public Singleton<GameData> {
     int level = 0;
     float itemPickupRadius = 110;
     bool spellPractice = false;
-    int storeBombsUsed = 0;
+    int storeBombsUsed = 0;  // emergency bombs of the store used since the last checkpoint
+    // Which of them (storeBombBit of Blessing and BlessingPlus); it belongs to the current count and
+    // is started afresh when a bomb is used while the count is 0.
+    int storeBombItemsUsed = 0;
+    static int storeBombBit(int item) { return item == StoreItem::BlessingPlus ? 2 : 1; }
+    void markStoreBombUsed(int item) {
+        if (storeBombsUsed <= 0) storeBombItemsUsed = 0;
+        storeBombItemsUsed |= storeBombBit(item);
+        storeBombsUsed += 1;
+    }
     int score = 0;
     int categoryScore[ScoreCategory::Count] = {};
     std::string categoryName[ScoreCategory::Count];

@@ -4,9 +4,10 @@
 
 class GameEnding : public Task {
   public:
+    // False on the 128th update after started was set: the fade is complete.
     bool update() override;
     void draw() override;
 
-    bool started = false;
+    bool started = false;  // set by the dialogue manager (or the scene in spell practice)
     int alpha = 0;
 };

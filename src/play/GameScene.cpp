@@ -84,7 +84,8 @@ GameScene::GameScene(ISceneChangedListener* listener, const ScenePrmBase* prm) :
                 buildChapterObjects();
             }
         }
-        SavedData::getInstance().chapterReached[stage] = 1;
+        if (stage >= 0 && stage < SavedData::CHAPTER_COUNT)
+            SavedData::getInstance().chapterReached[stage] = 1;
     }
     chapterClear = new ChapterClear(boss);
     Calculator::getInstance().boss = boss;
@@ -170,7 +171,8 @@ void GameScene::prepareRun() {
         }
     }
     if (playing) {
-        if (startsRun(stage)) replayer.seedRandom();
+        // A run's first chapter, and every practice replay, was seeded when it was recorded.
+        if (replayer.seedsOnPlayback(stage)) replayer.seedRandom();
         return;
     }
     if (replayer.state != ReplayState::Idle) return;
@@ -336,7 +338,8 @@ void GameScene::endChapter() {
     }
     GameData& data = GameData::getInstance();
     ChapterData::remove(stage, level);
-    SavedData::getInstance().chapterCleared[level][stage] = 1;
+    if (level >= 0 && level < SavedData::LEVEL_COUNT && stage >= 0 && stage < SavedData::CHAPTER_COUNT)
+        SavedData::getInstance().chapterCleared[level][stage] = 1;
     data.stage += 1;
     if (data.stage == 6 || data.stage == 5 || data.stage == 7) {
         if (playing) {

@@ -133,7 +133,7 @@ void Player::startBombIfAsked() {
         int item = blessingPlus ? StoreItem::BlessingPlus : StoreItem::Blessing;
         saved.itemEquipped[item] = 0;
         saved.itemOwned[item] = 0;
-        data.storeBombsUsed += 1;
+        data.markStoreBombUsed(item);
     }
     invincible = true;
     invincibleCount = 0;

@@ -1,12 +1,26 @@
-// The chapter's name shown over the field near its start (stand-in: nothing is shown).
+// The chapter's name and subtitle, faded in over the field at a fixed game frame near its start.
 #pragma once
 #include "Task.h"
 
 class Title : public Task {
   public:
-    explicit Title(int chapter) : chapter(chapter) {}
-    bool update() override { return true; }
-    void draw() override {}
+    static constexpr int CHAPTER_COUNT = 7;
+    static const char* const NAMES[CHAPTER_COUNT];
+    static const char* const SUBTITLES[CHAPTER_COUNT];
+    static const int APPEAR_FRAMES[CHAPTER_COUNT];
+
+    explicit Title(int chapter);
+    ~Title() override;
+    Title(const Title&) = delete;
+    Title& operator=(const Title&) = delete;
+
+    bool update() override;
+    void draw() override;
+    // Strength of the alpha blend for a shown counter value.
+    static int strengthAt(int counter);
 
     int chapter;
+    int counter = 0;
+    bool shown = false;
+    int font;
 };

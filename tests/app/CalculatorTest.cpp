@@ -19,6 +19,7 @@ struct CalculatorFixture : ::testing::Test {
         calc.enemies = &enemies;
     }
     void TearDown() override {
+        boss.barrage = nullptr;  // a stand-in pointer: the boss deletes a barrage it holds
         calc.player = nullptr;
         calc.boss = nullptr;
         calc.enemies = nullptr;

@@ -16,8 +16,9 @@ struct RecordingEffects : BulletEffectRegistable {
 #define TEST_BARRAGE_TEN(t)                                                                         \
     TEST_BARRAGE_SLOT(t##0)                                                                         \
     TEST_BARRAGE_SLOT(t##1)                                                                         \
-    TEST_BARRAGE_SLOT(t##2) TEST_BARRAGE_SLOT(t##3) TEST_BARRAGE_SLOT(t##4) TEST_BARRAGE_SLOT(t##5) \
-        TEST_BARRAGE_SLOT(t##6) TEST_BARRAGE_SLOT(t##7) TEST_BARRAGE_SLOT(t##8) TEST_BARRAGE_SLOT(t##9)
+    TEST_BARRAGE_SLOT(t##2)                                                                         \
+    TEST_BARRAGE_SLOT(t##3) TEST_BARRAGE_SLOT(t##4) TEST_BARRAGE_SLOT(t##5) TEST_BARRAGE_SLOT(t##6) \
+        TEST_BARRAGE_SLOT(t##7) TEST_BARRAGE_SLOT(t##8) TEST_BARRAGE_SLOT(t##9)
 
 class TestBarrage : public Barrage {
   public:

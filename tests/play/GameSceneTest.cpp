@@ -103,7 +103,8 @@ TEST_F(GameSceneFixture, AHitOpensTheAfterDeathMenuAndFreezesPlay) {
     EXPECT_EQ(GameCounter::getInstance().get(), frame + 1);
     EXPECT_FLOAT_EQ(scene->getPlayer()->x, x);
 
-    // The first entry goes back to the chapter's checkpoint.
+    // The first entry goes back to the chapter's checkpoint; the form takes the shot after 41 frames.
+    steps(25);
     step({PadButton::Shot});
     for (int i = 0; i < 120 && scene->getPause()->open; i++) step();
     EXPECT_FALSE(scene->getPause()->open);
@@ -316,6 +317,34 @@ TEST_F(GameSceneFixture, SameSeedAndPadGiveTheSamePlay) {
     std::vector<uint64_t> other = run(8);
     EXPECT_EQ(first, second);
     EXPECT_NE(first, other);
+}
+
+// A recorded run played back from its replay bytes gives the same play, frame by frame.
+TEST_F(GameSceneFixture, APlayedBackRecordingRepeatsThePlay) {
+    start(0, 1);
+    std::mt19937 pad(11);
+    std::vector<uint64_t> recorded;
+    for (int f = 0; f < 900; f++) {
+        Pad::getInstance().update(static_cast<int>(pad() & 0x3F));
+        scene->update();
+        recorded.push_back(PlayStateHash::of(*scene));
+    }
+    std::vector<uint8_t> bytes = Replayer::getInstance().recording().encode();
+    scene.reset();
+    resetWorld();
+    SeedRandom(999);  // playback must seed for itself
+
+    ASSERT_TRUE(Replayer::getInstance().startReplayFrom(bytes.data(), bytes.size()));
+    start(0, 1);
+    std::vector<uint64_t> played;
+    for (int f = 0; f < 900; f++) {
+        Pad::getInstance().update(0);  // the replay's counts replace the pad's
+        scene->update();
+        played.push_back(PlayStateHash::of(*scene));
+    }
+    EXPECT_EQ(recorded, played);
+    EXPECT_EQ(Replayer::getInstance().state, ReplayState::Playing);
+    Replayer::getInstance().stopReplay();
 }
 
 namespace {

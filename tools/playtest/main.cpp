@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "App.h"
+#include "Boss.h"
+#include "BossTables.h"
 #include "DebugMode.h"
 #include "GameData.h"
 #include "GameScene.h"
@@ -271,6 +273,25 @@ void setClock(long frames) {
 
 }  // namespace
 
+// What the boss went through during the run: phases fought, spell cards captured and failed.
+struct BossProgress {
+    int phasesFought = 0, spellsCaptured = 0, spellsFailed = 0;
+    int lastPhase = -1;  // phase whose barrage was seen last
+    bool lastWasSpell = false;
+    void observe(const Boss& boss) {
+        if (boss.barrage != nullptr && boss.phase != lastPhase) {
+            phasesFought++;
+            lastPhase = boss.phase;
+            lastWasSpell = boss.isSpellPhase();
+        }
+        // A phase ends when the phase number moves past the one fought (a continue restarts it instead).
+        if (lastPhase >= 0 && boss.phase > lastPhase && lastWasSpell) {
+            (boss.capturable ? spellsCaptured : spellsFailed)++;
+            lastWasSpell = false;
+        }
+    }
+};
+
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
@@ -335,6 +356,7 @@ int main(int argc, char** argv) {
         uint64_t runHash = PlayStateHash::START;
         int samples = 0, maxBullets = 0;
         auto gameScene = [looper]() { return dynamic_cast<GameScene*>(looper->getTopScene()); };
+        BossProgress bossProgress;
         while (frames < options.frames) {
             setClock(frames);
             if (options.randomInput) {
@@ -350,6 +372,7 @@ int main(int argc, char** argv) {
             }
             frames++;
             if (const GameScene* game = gameScene()) {
+                if (game->getBoss() != nullptr) bossProgress.observe(*game->getBoss());
                 PlayStateCounts counts = PlayStateHash::countsOf(*game);
                 if (counts.bullets > maxBullets) maxBullets = counts.bullets;
                 if (options.hashEvery > 0 && frames % options.hashEvery == 0) {
@@ -391,14 +414,21 @@ int main(int argc, char** argv) {
         const GameScene* game = gameScene();
         uint64_t hash = game ? PlayStateHash::of(*game) : frameHash(sceneId, depth, frames);
         const GameData& data = GameData::getInstance();
+        const Boss* boss = game ? game->getBoss() : nullptr;
+        int bossEncounter = boss ? boss->encounter : -1, bossPhase = boss ? boss->phase : -1;
+        bool bossActive = boss && boss->active;
         app.finishLoop();
 
         std::printf(
             "{\"frames\":%ld,\"scene\":%d,\"depth\":%d,\"ended\":%s,\"fps\":%.1f,\"hash\":\"%016" PRIx64
             "\",\"samples\":%d,\"runHash\":\"%016" PRIx64
-            "\",\"maxBullets\":%d,\"score\":%d,\"bombs\":%d,\"power\":%d,\"graze\":%d}\n",
+            "\",\"maxBullets\":%d,\"score\":%d,\"bombs\":%d,\"power\":%d,\"graze\":%d,\"bossEncounter\":%d,"
+            "\"bossPhase\":%d,\"bossActive\":%s,\"bossPhasesFought\":%d,\"spellsCaptured\":%d,"
+            "\"spellsFailed\":%d}\n",
             frames, sceneId, depth, ended ? "true" : "false", shownFps, hash, samples, runHash, maxBullets,
-            data.score, data.bombs, data.power, data.graze);
+            data.score, data.bombs, data.power, data.graze, bossEncounter, bossPhase,
+            bossActive ? "true" : "false", bossProgress.phasesFought, bossProgress.spellsCaptured,
+            bossProgress.spellsFailed);
         exitCode = screenshotFailed ? 1 : 0;
     }
     if (!tempRoot.empty()) std::filesystem::remove_all(tempRoot, ec);

@@ -1,0 +1,107 @@
+#include "BarrageEasy.h"
+
+#include "Chapter1BossPatterns.h"
+#include "Chapter2BossPatterns.h"
+
+#include "Boss.h"
+
+void BarrageEasy::Barrage000() { Chapter1BossPatterns::barrage000(*this, Chapter1BossPatterns::rows000[0]); }
+void BarrageEasy::Barrage001() { Chapter1BossPatterns::barrage001(*this, Chapter1BossPatterns::rows001[0]); }
+void BarrageEasy::Barrage002() { Chapter1BossPatterns::barrage002(*this, Chapter1BossPatterns::rows002[0]); }
+void BarrageEasy::Barrage003() { Chapter1BossPatterns::barrage003(*this, Chapter1BossPatterns::rows003[0]); }
+void BarrageEasy::Barrage004() { Chapter1BossPatterns::barrage004(*this, Chapter1BossPatterns::rows004[0]); }
+void BarrageEasy::Barrage005() { Chapter1BossPatterns::barrage005(*this, Chapter1BossPatterns::rows005[0]); }
+void BarrageEasy::Barrage006() { Chapter2BossPatterns::barrage006(*this, Chapter2BossPatterns::rows006[0]); }
+void BarrageEasy::Barrage007() { Chapter2BossPatterns::barrage007(*this, Chapter2BossPatterns::rows007[0]); }
+void BarrageEasy::Barrage008() { Chapter2BossPatterns::barrage008(*this, Chapter2BossPatterns::rows008[0]); }
+void BarrageEasy::Barrage009() { Chapter2BossPatterns::barrage009(*this, Chapter2BossPatterns::rows009[0]); }
+void BarrageEasy::Barrage010() { Chapter2BossPatterns::barrage010(*this, Chapter2BossPatterns::rows010[0]); }
+void BarrageEasy::Barrage011() { Chapter2BossPatterns::barrage011(*this, Chapter2BossPatterns::rows011[0]); }
+void BarrageEasy::Barrage012() { Chapter2BossPatterns::barrage012(*this, Chapter2BossPatterns::rows012[0]); }
+void BarrageEasy::Barrage013() { Chapter2BossPatterns::barrage013(*this, Chapter2BossPatterns::rows013[0]); }
+void BarrageEasy::Barrage014() { Chapter2BossPatterns::barrage014(*this, Chapter2BossPatterns::rows014[0]); }
+void BarrageEasy::Barrage015() {}
+void BarrageEasy::Barrage016() {}
+void BarrageEasy::Barrage017() {}
+void BarrageEasy::Barrage018() {}
+void BarrageEasy::Barrage019() {}
+void BarrageEasy::Barrage020() {}
+void BarrageEasy::Barrage021() {}
+void BarrageEasy::Barrage022() {}
+void BarrageEasy::Barrage023() {}
+void BarrageEasy::Barrage024() {}
+void BarrageEasy::Barrage025() {}
+void BarrageEasy::Barrage026() {}
+void BarrageEasy::Barrage027() {}
+void BarrageEasy::Barrage028() {}
+void BarrageEasy::Barrage029() {}
+void BarrageEasy::Barrage030() {}
+void BarrageEasy::Barrage031() {}
+void BarrageEasy::Barrage032() {}
+void BarrageEasy::Barrage033() {}
+void BarrageEasy::Barrage034() {}
+void BarrageEasy::Barrage035() {}
+void BarrageEasy::Barrage036() {}
+void BarrageEasy::Barrage037() {}
+void BarrageEasy::Barrage038() {}
+void BarrageEasy::Barrage039() {}
+void BarrageEasy::Barrage040() {}
+void BarrageEasy::Barrage041() {}
+void BarrageEasy::Barrage042() {}
+void BarrageEasy::Barrage043() {}
+void BarrageEasy::Barrage044() {}
+void BarrageEasy::Barrage045() {}
+void BarrageEasy::Barrage046() {}
+void BarrageEasy::Barrage047() {}
+void BarrageEasy::Barrage048() {}
+void BarrageEasy::Barrage049() {}
+void BarrageEasy::Barrage050() {}
+void BarrageEasy::Barrage051() {}
+void BarrageEasy::Barrage052() {}
+void BarrageEasy::Barrage053() {}
+void BarrageEasy::Barrage054() {}
+void BarrageEasy::Barrage055() {}
+void BarrageEasy::Barrage056() {}
+void BarrageEasy::Barrage057() {}
+void BarrageEasy::Barrage058() {}
+void BarrageEasy::Barrage059() {}
+void BarrageEasy::Barrage060() {}
+void BarrageEasy::Barrage061() {}
+void BarrageEasy::Barrage062() {}
+void BarrageEasy::Barrage063() {}
+void BarrageEasy::Barrage064() {}
+void BarrageEasy::Barrage065() {}
+void BarrageEasy::Barrage066() {}
+void BarrageEasy::Barrage067() {}
+void BarrageEasy::Barrage068() {}
+void BarrageEasy::Barrage069() {}
+void BarrageEasy::Barrage070() {}
+void BarrageEasy::Barrage071() {}
+void BarrageEasy::Barrage072() {}
+void BarrageEasy::Barrage073() {}
+void BarrageEasy::Barrage074() {}
+void BarrageEasy::Barrage075() {}
+void BarrageEasy::Barrage076() {}
+void BarrageEasy::Barrage077() {}
+void BarrageEasy::Barrage078() {}
+void BarrageEasy::Barrage079() {}
+void BarrageEasy::Barrage080() {}
+void BarrageEasy::Barrage081() {}
+void BarrageEasy::Barrage082() {}
+void BarrageEasy::Barrage083() {}
+void BarrageEasy::Barrage084() {}
+void BarrageEasy::Barrage085() {}
+void BarrageEasy::Barrage086() {}
+void BarrageEasy::Barrage087() {}
+void BarrageEasy::Barrage088() {}
+void BarrageEasy::Barrage089() {}
+void BarrageEasy::Barrage090() {}
+void BarrageEasy::Barrage091() {}
+void BarrageEasy::Barrage092() {}
+void BarrageEasy::Barrage093() {}
+void BarrageEasy::Barrage094() {}
+void BarrageEasy::Barrage095() {}
+void BarrageEasy::Barrage096() {}
+void BarrageEasy::Barrage097() {}
+void BarrageEasy::Barrage098() {}
+void BarrageEasy::Barrage099() {}

@@ -1,0 +1,107 @@
+#include "BarrageHard.h"
+
+#include "Chapter1BossPatterns.h"
+#include "Chapter2BossPatterns.h"
+
+#include "Boss.h"
+
+void BarrageHard::Barrage000() { Chapter1BossPatterns::barrage000(*this, Chapter1BossPatterns::rows000[2]); }
+void BarrageHard::Barrage001() { Chapter1BossPatterns::barrage001(*this, Chapter1BossPatterns::rows001[2]); }
+void BarrageHard::Barrage002() { Chapter1BossPatterns::barrage002(*this, Chapter1BossPatterns::rows002[2]); }
+void BarrageHard::Barrage003() { Chapter1BossPatterns::barrage003(*this, Chapter1BossPatterns::rows003[2]); }
+void BarrageHard::Barrage004() { Chapter1BossPatterns::barrage004(*this, Chapter1BossPatterns::rows004[2]); }
+void BarrageHard::Barrage005() { Chapter1BossPatterns::barrage005(*this, Chapter1BossPatterns::rows005[2]); }
+void BarrageHard::Barrage006() { Chapter2BossPatterns::barrage006(*this, Chapter2BossPatterns::rows006[2]); }
+void BarrageHard::Barrage007() { Chapter2BossPatterns::barrage007(*this, Chapter2BossPatterns::rows007[2]); }
+void BarrageHard::Barrage008() { Chapter2BossPatterns::barrage008(*this, Chapter2BossPatterns::rows008[2]); }
+void BarrageHard::Barrage009() { Chapter2BossPatterns::barrage009(*this, Chapter2BossPatterns::rows009[2]); }
+void BarrageHard::Barrage010() { Chapter2BossPatterns::barrage010(*this, Chapter2BossPatterns::rows010[2]); }
+void BarrageHard::Barrage011() { Chapter2BossPatterns::barrage011(*this, Chapter2BossPatterns::rows011[2]); }
+void BarrageHard::Barrage012() { Chapter2BossPatterns::barrage012(*this, Chapter2BossPatterns::rows012[2]); }
+void BarrageHard::Barrage013() { Chapter2BossPatterns::barrage013(*this, Chapter2BossPatterns::rows013[2]); }
+void BarrageHard::Barrage014() { Chapter2BossPatterns::barrage014(*this, Chapter2BossPatterns::rows014[2]); }
+void BarrageHard::Barrage015() {}
+void BarrageHard::Barrage016() {}
+void BarrageHard::Barrage017() {}
+void BarrageHard::Barrage018() {}
+void BarrageHard::Barrage019() {}
+void BarrageHard::Barrage020() {}
+void BarrageHard::Barrage021() {}
+void BarrageHard::Barrage022() {}
+void BarrageHard::Barrage023() {}
+void BarrageHard::Barrage024() {}
+void BarrageHard::Barrage025() {}
+void BarrageHard::Barrage026() {}
+void BarrageHard::Barrage027() {}
+void BarrageHard::Barrage028() {}
+void BarrageHard::Barrage029() {}
+void BarrageHard::Barrage030() {}
+void BarrageHard::Barrage031() {}
+void BarrageHard::Barrage032() {}
+void BarrageHard::Barrage033() {}
+void BarrageHard::Barrage034() {}
+void BarrageHard::Barrage035() {}
+void BarrageHard::Barrage036() {}
+void BarrageHard::Barrage037() {}
+void BarrageHard::Barrage038() {}
+void BarrageHard::Barrage039() {}
+void BarrageHard::Barrage040() {}
+void BarrageHard::Barrage041() {}
+void BarrageHard::Barrage042() {}
+void BarrageHard::Barrage043() {}
+void BarrageHard::Barrage044() {}
+void BarrageHard::Barrage045() {}
+void BarrageHard::Barrage046() {}
+void BarrageHard::Barrage047() {}
+void BarrageHard::Barrage048() {}
+void BarrageHard::Barrage049() {}
+void BarrageHard::Barrage050() {}
+void BarrageHard::Barrage051() {}
+void BarrageHard::Barrage052() {}
+void BarrageHard::Barrage053() {}
+void BarrageHard::Barrage054() {}
+void BarrageHard::Barrage055() {}
+void BarrageHard::Barrage056() {}
+void BarrageHard::Barrage057() {}
+void BarrageHard::Barrage058() {}
+void BarrageHard::Barrage059() {}
+void BarrageHard::Barrage060() {}
+void BarrageHard::Barrage061() {}
+void BarrageHard::Barrage062() {}
+void BarrageHard::Barrage063() {}
+void BarrageHard::Barrage064() {}
+void BarrageHard::Barrage065() {}
+void BarrageHard::Barrage066() {}
+void BarrageHard::Barrage067() {}
+void BarrageHard::Barrage068() {}
+void BarrageHard::Barrage069() {}
+void BarrageHard::Barrage070() {}
+void BarrageHard::Barrage071() {}
+void BarrageHard::Barrage072() {}
+void BarrageHard::Barrage073() {}
+void BarrageHard::Barrage074() {}
+void BarrageHard::Barrage075() {}
+void BarrageHard::Barrage076() {}
+void BarrageHard::Barrage077() {}
+void BarrageHard::Barrage078() {}
+void BarrageHard::Barrage079() {}
+void BarrageHard::Barrage080() {}
+void BarrageHard::Barrage081() {}
+void BarrageHard::Barrage082() {}
+void BarrageHard::Barrage083() {}
+void BarrageHard::Barrage084() {}
+void BarrageHard::Barrage085() {}
+void BarrageHard::Barrage086() {}
+void BarrageHard::Barrage087() {}
+void BarrageHard::Barrage088() {}
+void BarrageHard::Barrage089() {}
+void BarrageHard::Barrage090() {}
+void BarrageHard::Barrage091() {}
+void BarrageHard::Barrage092() {}
+void BarrageHard::Barrage093() {}
+void BarrageHard::Barrage094() {}
+void BarrageHard::Barrage095() {}
+void BarrageHard::Barrage096() {}
+void BarrageHard::Barrage097() {}
+void BarrageHard::Barrage098() {}
+void BarrageHard::Barrage099() {}

@@ -1,0 +1,137 @@
+#include "BarrageNormal.h"
+
+#include "Chapter1BossPatterns.h"
+#include "Chapter2BossPatterns.h"
+
+#include "Boss.h"
+
+void BarrageNormal::Barrage000() {
+    Chapter1BossPatterns::barrage000(*this, Chapter1BossPatterns::rows000[1]);
+}
+void BarrageNormal::Barrage001() {
+    Chapter1BossPatterns::barrage001(*this, Chapter1BossPatterns::rows001[1]);
+}
+void BarrageNormal::Barrage002() {
+    Chapter1BossPatterns::barrage002(*this, Chapter1BossPatterns::rows002[1]);
+}
+void BarrageNormal::Barrage003() {
+    Chapter1BossPatterns::barrage003(*this, Chapter1BossPatterns::rows003[1]);
+}
+void BarrageNormal::Barrage004() {
+    Chapter1BossPatterns::barrage004(*this, Chapter1BossPatterns::rows004[1]);
+}
+void BarrageNormal::Barrage005() {
+    Chapter1BossPatterns::barrage005(*this, Chapter1BossPatterns::rows005[1]);
+}
+void BarrageNormal::Barrage006() {
+    Chapter2BossPatterns::barrage006(*this, Chapter2BossPatterns::rows006[1]);
+}
+void BarrageNormal::Barrage007() {
+    Chapter2BossPatterns::barrage007(*this, Chapter2BossPatterns::rows007[1]);
+}
+void BarrageNormal::Barrage008() {
+    Chapter2BossPatterns::barrage008(*this, Chapter2BossPatterns::rows008[1]);
+}
+void BarrageNormal::Barrage009() {
+    Chapter2BossPatterns::barrage009(*this, Chapter2BossPatterns::rows009[1]);
+}
+void BarrageNormal::Barrage010() {
+    Chapter2BossPatterns::barrage010(*this, Chapter2BossPatterns::rows010[1]);
+}
+void BarrageNormal::Barrage011() {
+    Chapter2BossPatterns::barrage011(*this, Chapter2BossPatterns::rows011[1]);
+}
+void BarrageNormal::Barrage012() {
+    Chapter2BossPatterns::barrage012(*this, Chapter2BossPatterns::rows012[1]);
+}
+void BarrageNormal::Barrage013() {
+    Chapter2BossPatterns::barrage013(*this, Chapter2BossPatterns::rows013[1]);
+}
+void BarrageNormal::Barrage014() {
+    Chapter2BossPatterns::barrage014(*this, Chapter2BossPatterns::rows014[1]);
+}
+void BarrageNormal::Barrage015() {}
+void BarrageNormal::Barrage016() {}
+void BarrageNormal::Barrage017() {}
+void BarrageNormal::Barrage018() {}
+void BarrageNormal::Barrage019() {}
+void BarrageNormal::Barrage020() {}
+void BarrageNormal::Barrage021() {}
+void BarrageNormal::Barrage022() {}
+void BarrageNormal::Barrage023() {}
+void BarrageNormal::Barrage024() {}
+void BarrageNormal::Barrage025() {}
+void BarrageNormal::Barrage026() {}
+void BarrageNormal::Barrage027() {}
+void BarrageNormal::Barrage028() {}
+void BarrageNormal::Barrage029() {}
+void BarrageNormal::Barrage030() {}
+void BarrageNormal::Barrage031() {}
+void BarrageNormal::Barrage032() {}
+void BarrageNormal::Barrage033() {}
+void BarrageNormal::Barrage034() {}
+void BarrageNormal::Barrage035() {}
+void BarrageNormal::Barrage036() {}
+void BarrageNormal::Barrage037() {}
+void BarrageNormal::Barrage038() {}
+void BarrageNormal::Barrage039() {}
+void BarrageNormal::Barrage040() {}
+void BarrageNormal::Barrage041() {}
+void BarrageNormal::Barrage042() {}
+void BarrageNormal::Barrage043() {}
+void BarrageNormal::Barrage044() {}
+void BarrageNormal::Barrage045() {}
+void BarrageNormal::Barrage046() {}
+void BarrageNormal::Barrage047() {}
+void BarrageNormal::Barrage048() {}
+void BarrageNormal::Barrage049() {}
+void BarrageNormal::Barrage050() {}
+void BarrageNormal::Barrage051() {}
+void BarrageNormal::Barrage052() {}
+void BarrageNormal::Barrage053() {}
+void BarrageNormal::Barrage054() {}
+void BarrageNormal::Barrage055() {}
+void BarrageNormal::Barrage056() {}
+void BarrageNormal::Barrage057() {}
+void BarrageNormal::Barrage058() {}
+void BarrageNormal::Barrage059() {}
+void BarrageNormal::Barrage060() {}
+void BarrageNormal::Barrage061() {}
+void BarrageNormal::Barrage062() {}
+void BarrageNormal::Barrage063() {}
+void BarrageNormal::Barrage064() {}
+void BarrageNormal::Barrage065() {}
+void BarrageNormal::Barrage066() {}
+void BarrageNormal::Barrage067() {}
+void BarrageNormal::Barrage068() {}
+void BarrageNormal::Barrage069() {}
+void BarrageNormal::Barrage070() {}
+void BarrageNormal::Barrage071() {}
+void BarrageNormal::Barrage072() {}
+void BarrageNormal::Barrage073() {}
+void BarrageNormal::Barrage074() {}
+void BarrageNormal::Barrage075() {}
+void BarrageNormal::Barrage076() {}
+void BarrageNormal::Barrage077() {}
+void BarrageNormal::Barrage078() {}
+void BarrageNormal::Barrage079() {}
+void BarrageNormal::Barrage080() {}
+void BarrageNormal::Barrage081() {}
+void BarrageNormal::Barrage082() {}
+void BarrageNormal::Barrage083() {}
+void BarrageNormal::Barrage084() {}
+void BarrageNormal::Barrage085() {}
+void BarrageNormal::Barrage086() {}
+void BarrageNormal::Barrage087() {}
+void BarrageNormal::Barrage088() {}
+void BarrageNormal::Barrage089() {}
+void BarrageNormal::Barrage090() {}
+void BarrageNormal::Barrage091() {}
+void BarrageNormal::Barrage092() {}
+void BarrageNormal::Barrage093() {}
+void BarrageNormal::Barrage094() {}
+void BarrageNormal::Barrage095() {}
+void BarrageNormal::Barrage096() {}
+void BarrageNormal::Barrage097() {}
+void BarrageNormal::Barrage098() {}
+void BarrageNormal::Barrage099() {}

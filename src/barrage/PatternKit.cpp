@@ -1,0 +1,97 @@
+#include "PatternKit.h"
+
+#include <cmath>
+
+#include "BarrageBoss.h"
+#include "Boss.h"
+#include "Bullet.h"
+#include "BulletType.h"
+#include "Calculator.h"
+#include "Helpers.h"
+#include "IPlayerInfoGettable.h"
+#include "Launcher.h"
+#include "SE.h"
+
+float PatternKit::aimFrom(float x, float y) {
+    IPlayerInfoGettable* p = Calculator::getInstance().player;
+    return (float)std::atan2((double)(p->getY() - y), (double)(p->getX() - x));
+}
+
+float PatternKit::aimFromBoss(const BarrageBoss& b) { return aimFrom(b.boss->x, b.boss->y); }
+float PatternKit::bossX(const BarrageBoss& b) { return b.boss->x; }
+float PatternKit::bossY(const BarrageBoss& b) { return b.boss->y; }
+
+BulletPrm PatternKit::shot(int type, int color, int state, float speed) {
+    BulletPrm p;
+    p.type = type;
+    p.color = color;
+    p.state = state;
+    p.speed = speed;
+    return p;
+}
+
+Bullet* PatternKit::fire(Barrage& b, BulletPrm p, float x, float y, float angle) {
+    p.x = x;
+    p.y = y;
+    p.angle = angle;
+    Bullet* bullet = new Bullet(p);
+    b.bullets.push_back(bullet);
+    return bullet;
+}
+
+void PatternKit::ring(Barrage& b, const BulletPrm& p, float x, float y, int n, float offset) {
+    float step = 2.0f * PI / (float)n;
+    for (int i = 0; i < n; i++) fire(b, p, x, y, offset + (float)i * step);
+}
+
+void PatternKit::fan(Barrage& b, const BulletPrm& p, float x, float y, float centre, int n, float step) {
+    float first = centre - (float)((n - 1) / 2) * step;
+    for (int i = 0; i < n; i++) fire(b, p, x, y, first + (float)i * step);
+}
+
+void PatternKit::spread(Barrage& b, const BulletPrm& p, float x, float y, float first, int n, float step) {
+    for (int i = 0; i < n; i++) fire(b, p, x, y, first + (float)i * step);
+}
+
+void PatternKit::sound(int seId) { SE::getInstance().request[seId] = true; }
+
+void PatternKit::reflectingWalk(Barrage& b, int limit) {
+    for (Bullet* bullet : b.bullets) {
+        BulletPrm& p = bullet->prm;
+        if (p.state == 0) {
+            if (p.count < limit) p.speed -= 0.1f;
+            if (p.x < 83 || p.x > 813) {
+                p.state = 2;
+                p.angle = PI - p.angle;
+            }
+        }
+        if (p.state == 1) {
+            if (p.count < limit) p.speed -= 0.1f;
+            if (p.x < 20 || p.x > 876) {
+                p.state = 2;
+                p.angle = PI - p.angle;
+            }
+        }
+    }
+}
+
+Launcher* PatternKit::placeLauncher(BarrageBoss& b, float ox, float oy) {
+    Launcher* l = new Launcher(b.boss->x, b.boss->y, ox, oy, b.launcherImages[0]);
+    b.launchers.push_back(l);
+    return l;
+}
+
+Launcher* PatternKit::placeFireworkLauncher(BarrageBoss& b, float ox, float oy) {
+    Launcher* l = Launcher::withStyle(b.boss->x, b.boss->y, ox, oy, 1);
+    b.launchers.push_back(l);
+    return l;
+}
+
+void PatternKit::fireworkBurst(Barrage& b, float x, float y, int n, float bound, float turn, int state) {
+    for (int j = 0; j < 22; j++) {
+        float r = randPlusMinus(bound);
+        BulletPrm p = shot(BulletType::Kome, j % 8, state, (float)(0.4 + 0.2 * j));
+        p.additive = 1;
+        ring(b, p, x, y, n, r + turn);
+    }
+}

@@ -1,0 +1,71 @@
+// The shared vocabulary of the boss patterns: schedules, aim, fans and rings, the reflecting walk,
+// launch circles and the speed steps. Single precision unless a helper says otherwise.
+#pragma once
+#include "BulletPrm.h"
+
+class Barrage;
+class BarrageBoss;
+class Bullet;
+class Launcher;
+
+// A short set of frame numbers (volley times within a cycle).
+struct FrameSet {
+    int n = 0;
+    int v[12] = {};
+    constexpr FrameSet() = default;
+    template <class... T>
+    constexpr FrameSet(T... values) : n(sizeof...(T)), v{values...} {}
+    constexpr bool has(int value) const {
+        for (int i = 0; i < n; i++)
+            if (v[i] == value) return true;
+        return false;
+    }
+};
+
+class PatternKit {
+  public:
+    static constexpr float PI = 3.1415927f;
+    static constexpr float HALF_PI = 1.5707964f;
+
+    // Schedules.
+    // counter % period == 0 and counter % cycle < length.
+    static bool window(int c, int period, int cycle, int length) {
+        return c % period == 0 && c % cycle < length;
+    }
+    // m is one of first, first + step, ... (count values).
+    static bool run(int m, int first, int step, int count) {
+        return m >= first && (m - first) % step == 0 && (m - first) / step < count;
+    }
+
+    // Aim: the direction from (x, y) to the player, atan2 in double precision stored as float.
+    static float aimFrom(float x, float y);
+    static float aimFromBoss(const BarrageBoss& b);
+    static float bossX(const BarrageBoss& b);
+    static float bossY(const BarrageBoss& b);
+
+    // Firing. A shot is a default record with the named fields set.
+    static BulletPrm shot(int type, int color, int state, float speed);
+    static Bullet* fire(Barrage& b, BulletPrm p, float x, float y, float angle);
+    // n bullets at offset + i * (2pi / n).
+    static void ring(Barrage& b, const BulletPrm& p, float x, float y, int n, float offset);
+    // n bullets at (centre - m * step) + i * step with m = (n - 1) / 2: a fan centred on centre.
+    static void fan(Barrage& b, const BulletPrm& p, float x, float y, float centre, int n, float step);
+    // n bullets at first + i * step.
+    static void spread(Barrage& b, const BulletPrm& p, float x, float y, float first, int n, float step);
+    static void sound(int seId);
+
+    // The speed steps the patterns widen to double for one addition.
+    static void addDouble(float& v, double d) { v = (float)((double)v + d); }
+
+    // The reflecting walk: state 0 slows while younger than limit and bounces once off x = 83 / 813;
+    // state 1 the same off x = 20 / 876; a bounced bullet (state 2) flies on.
+    static void reflectingWalk(Barrage& b, int limit);
+
+    // Launch circles sliding out from the boss by (ox, oy): the plain picture, or the firework one (style 1).
+    static Launcher* placeLauncher(BarrageBoss& b, float ox, float oy);
+    static Launcher* placeFireworkLauncher(BarrageBoss& b, float ox, float oy);
+
+    // A firework burst of 22 rings from (x, y): ring j draws its offset randPlusMinus(bound) (plus turn),
+    // speed 0.4 + 0.2 j in double, colour j mod 8, Kome, additive, the given state.
+    static void fireworkBurst(Barrage& b, float x, float y, int n, float bound, float turn, int state);
+};

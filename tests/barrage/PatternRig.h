@@ -1,0 +1,176 @@
+// A rig that runs one boss pattern slot on one level: a boss at its home position, a scripted stand-in
+// player, a fixed seed. Each frame reports the bullets fired, the live bullets, lasers, launch circles and
+// the draws taken from the kit's seeded generator. Header-only so the benchmarks can use it too.
+#pragma once
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "BarrageEasy.h"
+#include "BarrageHard.h"
+#include "BarrageNormal.h"
+#include "Boss.h"
+#include "BossMover.h"
+#include "BulletKilledEffectMgr.h"
+#include "Calculator.h"
+#include "LaserMgr.h"
+#include "Launcher.h"
+#include "SE.h"
+#include "barrage/TestBarrage.h"
+#include "kit/random.h"
+#include "play/FakePlayer.h"
+
+// Counts the draws taken from the kit's seeded generator without disturbing its sequence: it probes the next
+// value, finds it in a mirror generator, then puts the kit back where it was.
+class DrawCounter {
+  public:
+    explicit DrawCounter(int seed) : seed(seed), mirror((uint32_t)seed) { SeedRandom(seed, 0); }
+
+    // Draws taken since the last call (-1 if the kit's sequence could not be found).
+    int taken() {
+        int probe = RandomUpTo(INT_MAX);
+        int k = 0;
+        while ((int)(((uint64_t)mirror() * ((uint64_t)INT_MAX + 1)) >> 32) != probe) {
+            if (++k > 10000000) return -1;
+        }
+        position += (uint64_t)k;
+        SeedRandom(seed, 0);
+        for (uint64_t i = 0; i < position; i++) RandomUpTo(0);
+        mirror.seed((uint32_t)seed);
+        mirror.discard(position);
+        return k;
+    }
+
+  private:
+    int seed;
+    std::mt19937 mirror;
+    uint64_t position = 0;
+};
+
+struct PatternFrame {
+    int frame = 0;      // the counter the pattern saw
+    int fired = 0;      // bullets the pattern created
+    int live = 0;       // bullets in the barrage after the frame
+    int lasers = 0;     // lasers the boss holds
+    int launchers = 0;  // launch circles of the barrage
+    int draws = 0;      // draws from the kit's seeded generator (when counted)
+};
+
+// Wraps a difficulty class to count the bullets its chapter 1 and 2 patterns append (a pattern never
+// removes any).
+#define RIG_SLOT(n)                                   \
+    void Barrage##n() override {                      \
+        size_t before = this->bullets.size();         \
+        Level::Barrage##n();                          \
+        fired = (int)(this->bullets.size() - before); \
+    }
+
+template <class Level>
+class CountingBarrage : public Level {
+  public:
+    using Level::Level;
+    int fired = 0;
+    RIG_SLOT(000)
+    RIG_SLOT(001)
+    RIG_SLOT(002)
+    RIG_SLOT(003)
+    RIG_SLOT(004)
+    RIG_SLOT(005)
+    RIG_SLOT(006)
+    RIG_SLOT(007)
+    RIG_SLOT(008)
+    RIG_SLOT(009)
+    RIG_SLOT(010)
+    RIG_SLOT(011)
+    RIG_SLOT(012)
+    RIG_SLOT(013)
+    RIG_SLOT(014)
+};
+#undef RIG_SLOT
+
+class PatternRig {
+  public:
+    // level 0..2, slot 0..14. countDraws: measure the draws of every frame (slower on long runs).
+    PatternRig(int level, int slot, int seed = 20261217, bool countDraws = true)
+        : level(level), slot(slot), draws(seed), countDraws(countDraws) {
+        boss.x = 448;
+        boss.y = 160;
+        boss.hp = boss.maxHp = 1000;
+        boss.lasers = new LaserMgr(&player);  // the boss deletes it
+        Calculator& calc = Calculator::getInstance();
+        calc.player = &player;
+        calc.boss = &boss;
+        switch (level) {
+            case 0:
+                barrage = std::make_unique<CountingBarrage<BarrageEasy>>(&boss, slot, &player, &effects);
+                break;
+            case 1:
+                barrage = std::make_unique<CountingBarrage<BarrageNormal>>(&boss, slot, &player, &effects);
+                break;
+            default:
+                barrage = std::make_unique<CountingBarrage<BarrageHard>>(&boss, slot, &player, &effects);
+                break;
+        }
+    }
+    ~PatternRig() {
+        barrage.reset();
+        Calculator& calc = Calculator::getInstance();
+        calc.player = nullptr;
+        calc.boss = nullptr;
+        BulletKilledEffectMgr::getInstance().clear();
+        for (bool& r : SE::getInstance().request) r = false;
+    }
+    PatternRig(const PatternRig&) = delete;
+    PatternRig& operator=(const PatternRig&) = delete;
+
+    // Life in percent, for the patterns that change below a threshold.
+    void setHpPercent(float percent) { boss.hp = boss.maxHp * percent / 100; }
+
+    PatternFrame step() {
+        for (bool& r : SE::getInstance().request) r = false;
+        PatternFrame f;
+        f.frame = barrage->frameCount;
+        barrage->update();
+        // The boss follows the movement a pattern asked for, after its barrage, as in the boss's own frame.
+        if (moveBoss && boss.mover != nullptr && !boss.mover->update()) {
+            delete boss.mover;
+            boss.mover = nullptr;
+        }
+        f.fired = firedOf();
+        f.live = (int)barrage->bullets.size();
+        f.lasers = (int)boss.getLaserList().size();
+        f.launchers = (int)barrage->launchers.size();
+        f.draws = countDraws ? draws.taken() : 0;
+        return f;
+    }
+    std::vector<PatternFrame> run(int frames) {
+        std::vector<PatternFrame> out;
+        out.reserve(frames);
+        for (int i = 0; i < frames; i++) out.push_back(step());
+        return out;
+    }
+    bool requested(int seId) const { return SE::getInstance().request[seId]; }
+
+    int level, slot;
+    bool moveBoss = true;  // false keeps the boss at its home position whatever the pattern asks
+    FakePlayer player;
+    RecordingEffects effects;
+    Boss boss;
+    std::unique_ptr<BarrageBoss> barrage;
+
+  private:
+    int firedOf() const {
+        switch (level) {
+            case 0:
+                return static_cast<CountingBarrage<BarrageEasy>*>(barrage.get())->fired;
+            case 1:
+                return static_cast<CountingBarrage<BarrageNormal>*>(barrage.get())->fired;
+            default:
+                return static_cast<CountingBarrage<BarrageHard>*>(barrage.get())->fired;
+        }
+    }
+    DrawCounter draws;
+    bool countDraws;
+};
