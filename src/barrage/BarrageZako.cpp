@@ -81,6 +81,7 @@ namespace {
 constexpr float pi = BarrageZako::pi;
 constexpr SeId::Id shotSe = SeId::EnemyShot;
 constexpr SeId::Id smallSe = SeId::EnemyShotSmall;
+constexpr int untilDeath = BarrageZako::untilDeath;
 }  // namespace
 
 // Type 1: one aimed shot that slows down; four on one line, each 1.3 faster, on Hard.
@@ -98,9 +99,9 @@ void BarrageZako::aimedShotThatSlows(Level level) {
 // Type 2: type 1's volley at a fixed period.
 namespace {
 constexpr BarrageZako::Volleys type2Volleys[3] = {
-    {90, {0}, 1, INT_MAX},
+    {90, {0}, 1, untilDeath},
     {60, {0}, 1, 240},
-    {60, {0}, 1, INT_MAX},
+    {60, {0}, 1, untilDeath},
 };
 }
 void BarrageZako::aimedShotsAtPeriod(Level level) {
@@ -121,8 +122,8 @@ struct FansRule {
 };
 const FansRule type3[3] = {
     {{200, {0, 5, 10}, 3, 10}, 3, pi / 50, 8},
-    {{100, {0, 10, 20}, 3, INT_MAX}, 3, pi / 30, 8},
-    {{100, {0, 10, 20, 30, 40}, 5, INT_MAX}, 5, pi / 30, 10},
+    {{100, {0, 10, 20}, 3, untilDeath}, 3, pi / 30, 8},
+    {{100, {0, 10, 20, 30, 40}, 5, untilDeath}, 5, pi / 30, 10},
 };
 }  // namespace
 void BarrageZako::fansFrontAndSides(Level level) {
@@ -168,7 +169,7 @@ void BarrageZako::gradedWedges(Level level) {
 
 // Type 5: bursts straight down; on Hard three abreast and one more at the player.
 namespace {
-constexpr BarrageZako::Volleys type5Volleys = {60, {0, 8, 16}, 3, INT_MAX};
+constexpr BarrageZako::Volleys type5Volleys = {60, {0, 8, 16}, 3, untilDeath};
 struct DownRule {
     float offsets[3];
     int columns;
@@ -368,7 +369,7 @@ const ThreeWayRule type13[3] = {{14, pi / 60}, {5, pi / 30}, {3, pi / 20}};
 }  // namespace
 void BarrageZako::jitteredThreeWay(Level level) {
     const ThreeWayRule& r = type13[level];
-    if (!volleyDue({r.period, {0}, 1, INT_MAX})) return;
+    if (!volleyDue({r.period, {0}, 1, untilDeath})) return;
     float a = aim();
     for (int i = 0; i < 3; i++) {
         float angle = (a + randPlusMinus(r.jitter)) + i * (2 * pi / 3);
@@ -530,7 +531,7 @@ const RingAimRule type22[2] = {{20, 5, 20, 6}, {7, 12, 40, 14}};
 }  // namespace
 void BarrageZako::aimedShotsFromRing(Level level) {
     const RingAimRule& r = type22[level];
-    if (!volleyDue({r.period, {0}, 1, INT_MAX})) return;
+    if (!volleyDue({r.period, {0}, 1, untilDeath})) return;
     for (int i = 0; i < r.bullets; i++) {
         float b = i * (2 * pi / r.bullets);
         float x = enemy->x + r.radius * (float)std::cos((double)b);
@@ -566,7 +567,7 @@ const ThreeShotRule type23[2] = {{15, pi / 4, 8}, {6, pi / 10, 16}};
 }  // namespace
 void BarrageZako::fastThreeWay(Level level) {
     const ThreeShotRule& r = type23[level];
-    if (!volleyDue({r.period, {0}, 1, INT_MAX})) return;
+    if (!volleyDue({r.period, {0}, 1, untilDeath})) return;
     float a = aim();
     for (int i = 0; i < 3; i++) {
         BulletPrm p = shot(enemy->x, enemy->y, r.speed, (a - r.spread) + i * r.spread);
