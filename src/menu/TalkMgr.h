@@ -1,4 +1,5 @@
-// The dialogue of one chapter (stand-in: nobody talks yet).
+// The dialogue of one chapter (stand-in: nobody talks yet). Every talk ends as soon as it starts, and
+// the chapter's closing talk hands over to the ending at once, so play goes on as it will after a talk.
 #pragma once
 #include "Task.h"
 
@@ -13,7 +14,7 @@ class TalkMgr : public Task {
     void draw() override {}
     int getCutInFace() const { return 0; }
     void skipPreBattleTalk() { talking = false; }
-    virtual void startTalk() {}
+    virtual void startTalk();
 
     GameEnding* ending;
     MusicMgr* music;

@@ -5,5 +5,5 @@
 class TalkMgrEX : public TalkMgr {
   public:
     using TalkMgr::TalkMgr;
-    void startTalk() override {}
+    void startTalk() override { TalkMgr::startTalk(); }
 };
