@@ -187,7 +187,10 @@ TEST(BossPattern, Barrage002ShotStopsAndBurstsAtThePlayer) {
     float x = shot->x, y = shot->y;
     rig.player.x = 300;
     rig.step();  // counter 160: count 160
-    EXPECT_EQ(shot->alive, 0);
+    // The stopped shot is gone: removed from the list (and freed) in the same frame.
+    bool stillThere = false;
+    for (Bullet* bullet : rig.barrage->bullets) stillThere = stillThere || &bullet->prm == shot;
+    EXPECT_FALSE(stillThere);
     auto children = withState(*rig.barrage, 1);
     ASSERT_EQ(children.size(), 9u);  // three per stopped shot of counter 0, the middle shot's second
     float a2 = PatternKit::aimFrom(x, y);
