@@ -2,6 +2,7 @@
 
 #include "Chapter1BossPatterns.h"
 #include "Chapter2BossPatterns.h"
+#include "Chapter3BossPatternsB.h"
 
 #include "Boss.h"
 
@@ -24,10 +25,10 @@ void BarrageEasy::Barrage015() {}
 void BarrageEasy::Barrage016() {}
 void BarrageEasy::Barrage017() {}
 void BarrageEasy::Barrage018() {}
-void BarrageEasy::Barrage019() {}
-void BarrageEasy::Barrage020() {}
-void BarrageEasy::Barrage021() {}
-void BarrageEasy::Barrage022() {}
+void BarrageEasy::Barrage019() { Chapter3BossPatternsB::barrage019(*this, Chapter3BossPatternsB::rows019[0]); }
+void BarrageEasy::Barrage020() { Chapter3BossPatternsB::barrage020(*this, Chapter3BossPatternsB::rows020[0]); }
+void BarrageEasy::Barrage021() { Chapter3BossPatternsB::barrage021(*this, Chapter3BossPatternsB::rows021[0]); }
+void BarrageEasy::Barrage022() { Chapter3BossPatternsB::barrage022(*this, Chapter3BossPatternsB::rows022[0]); }
 void BarrageEasy::Barrage023() {}
 void BarrageEasy::Barrage024() {}
 void BarrageEasy::Barrage025() {}

@@ -2,6 +2,7 @@
 
 #include "Chapter1BossPatterns.h"
 #include "Chapter2BossPatterns.h"
+#include "Chapter3BossPatternsB.h"
 
 #include "Boss.h"
 
@@ -24,10 +25,10 @@ void BarrageHard::Barrage015() {}
 void BarrageHard::Barrage016() {}
 void BarrageHard::Barrage017() {}
 void BarrageHard::Barrage018() {}
-void BarrageHard::Barrage019() {}
-void BarrageHard::Barrage020() {}
-void BarrageHard::Barrage021() {}
-void BarrageHard::Barrage022() {}
+void BarrageHard::Barrage019() { Chapter3BossPatternsB::barrage019(*this, Chapter3BossPatternsB::rows019[2]); }
+void BarrageHard::Barrage020() { Chapter3BossPatternsB::barrage020(*this, Chapter3BossPatternsB::rows020[2]); }
+void BarrageHard::Barrage021() { Chapter3BossPatternsB::barrage021(*this, Chapter3BossPatternsB::rows021[2]); }
+void BarrageHard::Barrage022() { Chapter3BossPatternsB::barrage022(*this, Chapter3BossPatternsB::rows022[2]); }
 void BarrageHard::Barrage023() {}
 void BarrageHard::Barrage024() {}
 void BarrageHard::Barrage025() {}

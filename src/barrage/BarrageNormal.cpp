@@ -2,6 +2,7 @@
 
 #include "Chapter1BossPatterns.h"
 #include "Chapter2BossPatterns.h"
+#include "Chapter3BossPatternsB.h"
 
 #include "Boss.h"
 
@@ -54,10 +55,10 @@ void BarrageNormal::Barrage015() {}
 void BarrageNormal::Barrage016() {}
 void BarrageNormal::Barrage017() {}
 void BarrageNormal::Barrage018() {}
-void BarrageNormal::Barrage019() {}
-void BarrageNormal::Barrage020() {}
-void BarrageNormal::Barrage021() {}
-void BarrageNormal::Barrage022() {}
+void BarrageNormal::Barrage019() { Chapter3BossPatternsB::barrage019(*this, Chapter3BossPatternsB::rows019[1]); }
+void BarrageNormal::Barrage020() { Chapter3BossPatternsB::barrage020(*this, Chapter3BossPatternsB::rows020[1]); }
+void BarrageNormal::Barrage021() { Chapter3BossPatternsB::barrage021(*this, Chapter3BossPatternsB::rows021[1]); }
+void BarrageNormal::Barrage022() { Chapter3BossPatternsB::barrage022(*this, Chapter3BossPatternsB::rows022[1]); }
 void BarrageNormal::Barrage023() {}
 void BarrageNormal::Barrage024() {}
 void BarrageNormal::Barrage025() {}

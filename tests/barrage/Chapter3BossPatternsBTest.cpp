@@ -1,0 +1,195 @@
+// Chapter 3 final-encounter boss patterns of slots 19 to 22 on every level: bullets fired per frame, the
+// draws each frame takes from the seeded generator, beams, sounds and same-seed replays.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Bullet.h"
+#include "Laser.h"
+#include "barrage/PatternRig.h"
+
+namespace {
+
+// Wraps a difficulty class to count the bullets slots 19 to 22 append in one call.
+#define COUNTED_SLOT(n)                               \
+    void Barrage##n() override {                      \
+        size_t before = this->bullets.size();         \
+        Level::Barrage##n();                          \
+        fired = (int)(this->bullets.size() - before); \
+    }
+class FiredCount {
+  public:
+    virtual ~FiredCount() = default;
+    int fired = 0;
+};
+template <class Level>
+class Counted : public Level, public FiredCount {
+  public:
+    using Level::Level;
+    COUNTED_SLOT(019)
+    COUNTED_SLOT(020)
+    COUNTED_SLOT(021)
+    COUNTED_SLOT(022)
+};
+#undef COUNTED_SLOT
+
+// The pattern rig with a counting barrage for these slots; lasers age after the barrage, as in the boss's
+// own frame.
+class SlotRun {
+  public:
+    SlotRun(int level, int slot, int seed = 20261217) : rig(level, slot, seed, false), draws(seed) {
+        switch (level) {
+            case 0:
+                setBarrage(
+                    std::make_unique<Counted<BarrageEasy>>(&rig.boss, slot, &rig.player, &rig.effects));
+                break;
+            case 1:
+                setBarrage(
+                    std::make_unique<Counted<BarrageNormal>>(&rig.boss, slot, &rig.player, &rig.effects));
+                break;
+            default:
+                setBarrage(
+                    std::make_unique<Counted<BarrageHard>>(&rig.boss, slot, &rig.player, &rig.effects));
+                break;
+        }
+    }
+    PatternFrame step() {
+        for (bool& r : SE::getInstance().request) r = false;
+        PatternFrame f;
+        f.frame = rig.barrage->frameCount;
+        rig.barrage->update();
+        if (rig.boss.mover != nullptr && !rig.boss.mover->update()) {
+            delete rig.boss.mover;
+            rig.boss.mover = nullptr;
+        }
+        rig.boss.lasers->update();
+        f.fired = counter->fired;
+        counter->fired = 0;
+        f.live = (int)rig.barrage->bullets.size();
+        f.lasers = (int)rig.boss.getLaserList().size();
+        f.draws = draws.taken();
+        return f;
+    }
+    PatternFrame stepTo(int frame) {
+        PatternFrame f;
+        while (rig.barrage->frameCount <= frame) f = step();
+        return f;
+    }
+
+    PatternRig rig;
+
+  private:
+    template <class T>
+    void setBarrage(std::unique_ptr<T> b) {
+        counter = b.get();
+        rig.barrage = std::move(b);
+    }
+    FiredCount* counter = nullptr;
+    DrawCounter draws;
+};
+
+struct Case {
+    int slot, level, frame, fired, draws;
+};
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    static const char* levels[3] = {"Easy", "Normal", "Hard"};
+    const Case& c = info.param;
+    return "Slot" + std::to_string(c.slot) + levels[c.level] + "Frame" + std::to_string(c.frame);
+}
+
+class Chapter3FinalPatterns : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Chapter3FinalPatterns, FiresAndDrawsAtTheGivenFrame) {
+    const Case& c = GetParam();
+    SlotRun run(c.level, c.slot);
+    PatternFrame f = run.stepTo(c.frame);
+    ASSERT_EQ(f.frame, c.frame);
+    EXPECT_EQ(f.fired, c.fired);
+    EXPECT_EQ(f.draws, c.draws);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Slots19To22, Chapter3FinalPatterns, ::testing::Values(
+    // 19: the ring of 30 on frame 0, rosettes of 9 per emitter, jittered volleys (one draw per orb).
+    Case{19, 0, 0, 30, 0}, Case{19, 0, 60, 270, 0}, Case{19, 0, 100, 8, 8}, Case{19, 0, 340, 8, 8},
+    Case{19, 1, 100, 12, 12}, Case{19, 1, 300, 270, 0}, Case{19, 2, 120, 288, 18},
+    Case{19, 2, 340, 18, 18}, Case{19, 2, 360, 0, 0},
+    // 20: four emitters on frame 60; sprays once they circle (age over 160).
+    Case{20, 1, 59, 0, 0}, Case{20, 0, 60, 4, 0}, Case{20, 2, 220, 0, 0}, Case{20, 2, 230, 12, 0},
+    Case{20, 1, 224, 12, 0}, Case{20, 0, 240, 8, 0}, Case{20, 0, 225, 0, 0},
+    // 21: five rings (five draws) every 360 frames; triplets after frame 200, only in the first half of each cycle.
+    Case{21, 0, 0, 50, 5}, Case{21, 1, 0, 100, 5}, Case{21, 2, 0, 120, 5}, Case{21, 1, 200, 0, 0},
+    Case{21, 1, 220, 0, 0}, Case{21, 1, 380, 3, 0}, Case{21, 0, 239, 0, 0}, Case{21, 0, 419, 3, 0}, Case{21, 0, 240, 0, 0}, Case{21, 2, 360, 123, 5},
+    Case{21, 1, 540, 0, 0},
+    // 22: one draw per beam; talismans laid down a beam from its age 80 to 180.
+    Case{22, 0, 0, 0, 1}, Case{22, 1, 80, 1, 0}, Case{22, 2, 80, 2, 0}, Case{22, 0, 80, 0, 0},
+    Case{22, 0, 81, 1, 0}, Case{22, 1, 180, 1, 1}, Case{22, 1, 181, 0, 0}, Case{22, 2, 200, 0, 1},
+    Case{22, 0, 300, 0, 1}), caseName);
+// clang-format on
+
+TEST(Chapter3FinalPattern, Barrage021FreezesOnceAtAge290) {
+    SlotRun run(1, 21);
+    run.stepTo(289);
+    EXPECT_FALSE(run.rig.requested(SeId::Freeze));
+    run.step();
+    EXPECT_TRUE(run.rig.requested(SeId::Freeze));
+    for (Bullet* b : run.rig.barrage->bullets)
+        if (b->prm.state == 0) {
+            EXPECT_FLOAT_EQ(b->prm.speed, 0.1f);
+        }
+}
+
+TEST(Chapter3FinalPattern, Barrage022BeamHurtsThenShrinksAway) {
+    struct Expect {
+        int level, hurtsUntil, goneAt;
+    };
+    for (Expect e : {Expect{1, 230, 280}, Expect{2, 180, 220}}) {
+        SlotRun run(e.level, 22);
+        run.stepTo(79);
+        ASSERT_EQ(run.rig.boss.getLaserList().size(), 1u);
+        Laser* beam = run.rig.boss.getLaserList()[0];
+        EXPECT_EQ(beam->hitScale, 0);
+        run.step();
+        EXPECT_FLOAT_EQ(beam->halfWidth, 80);
+        EXPECT_FLOAT_EQ(beam->hitScale, 0.6f);
+        run.stepTo(e.hurtsUntil - 1);
+        EXPECT_FLOAT_EQ(beam->hitScale, 0.6f);
+        run.step();
+        EXPECT_EQ(beam->hitScale, 0);
+        PatternFrame f = run.stepTo(e.goneAt - 1);
+        int before = f.lasers;
+        f = run.stepTo(e.goneAt);
+        EXPECT_EQ(f.lasers, before - 1) << "level " << e.level;
+    }
+}
+
+// Everything a run did: bullets and draws per frame, then where every bullet ended.
+std::vector<float> play(int level, int slot, int seed) {
+    SlotRun run(level, slot, seed);
+    std::vector<float> out;
+    for (int i = 0; i < 420; i++) {
+        PatternFrame f = run.step();
+        out.push_back((float)f.fired);
+        out.push_back((float)f.draws);
+    }
+    for (Bullet* b : run.rig.barrage->bullets) {
+        out.push_back(b->prm.x);
+        out.push_back(b->prm.y);
+        out.push_back(b->prm.angle);
+    }
+    return out;
+}
+
+TEST(Chapter3FinalPattern, SameSeedSamePlay) {
+    for (int slot = 19; slot <= 22; slot++) {
+        for (int level = 0; level < 3; level++) {
+            std::vector<float> a = play(level, slot, 777);
+            EXPECT_EQ(a, play(level, slot, 777)) << "slot " << slot << " level " << level;
+        }
+    }
+}
+
+}  // namespace
