@@ -2,12 +2,14 @@
 // draws each frame takes from the seeded generator, beams, sounds and same-seed replays.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Bullet.h"
 #include "Laser.h"
+#include "PatternKit.h"
 #include "barrage/PatternRig.h"
 
 namespace {
@@ -164,6 +166,31 @@ TEST(Chapter3FinalPattern, Barrage022BeamHurtsThenShrinksAway) {
         f = run.stepTo(e.goneAt);
         EXPECT_EQ(f.lasers, before - 1) << "level " << e.level;
     }
+}
+
+TEST(Chapter3FinalPattern, Barrage020EmittersStopAroundTheCentreAndCircleIt) {
+    SlotRun run(1, 20);
+    run.stepTo(220);
+    EXPECT_FLOAT_EQ(run.rig.boss.x, 448);
+    EXPECT_FLOAT_EQ(run.rig.boss.y, 480);
+    std::vector<BulletPrm> before;
+    for (Bullet* b : run.rig.barrage->bullets) before.push_back(b->prm);
+    ASSERT_EQ(before.size(), 4u);
+    const float reach[2] = {465, 169};
+    for (const BulletPrm& p : before) {
+        EXPECT_EQ(p.speed, 0);
+        EXPECT_NEAR(std::hypot(p.x - 448, p.y - 480), reach[p.state], 2.0f);
+    }
+    run.step();  // age 161: every emitter turns counter-clockwise about the boss
+    int i = 0;
+    for (Bullet* b : run.rig.barrage->bullets) {
+        if (b->prm.state > 1) continue;
+        const BulletPrm &now = b->prm, &was = before[i++];
+        float turned = std::atan2(was.y - 480, was.x - 448) - std::atan2(now.y - 480, now.x - 448);
+        turned = std::remainder(turned, 2 * PatternKit::PI);
+        EXPECT_NEAR(turned, PatternKit::PI / 400, 1e-4f);
+    }
+    EXPECT_EQ(i, 4);
 }
 
 // Everything a run did: bullets and draws per frame, then where every bullet ended.
