@@ -2,6 +2,7 @@
 
 #include "Chapter1BossPatterns.h"
 #include "Chapter2BossPatterns.h"
+#include "Chapter3BossPatternsA.h"
 
 #include "Boss.h"
 
@@ -20,10 +21,18 @@ void BarrageEasy::Barrage011() { Chapter2BossPatterns::barrage011(*this, Chapter
 void BarrageEasy::Barrage012() { Chapter2BossPatterns::barrage012(*this, Chapter2BossPatterns::rows012[0]); }
 void BarrageEasy::Barrage013() { Chapter2BossPatterns::barrage013(*this, Chapter2BossPatterns::rows013[0]); }
 void BarrageEasy::Barrage014() { Chapter2BossPatterns::barrage014(*this, Chapter2BossPatterns::rows014[0]); }
-void BarrageEasy::Barrage015() {}
-void BarrageEasy::Barrage016() {}
-void BarrageEasy::Barrage017() {}
-void BarrageEasy::Barrage018() {}
+void BarrageEasy::Barrage015() {
+    Chapter3BossPatternsA::barrage015(*this, Chapter3BossPatternsA::rows015[0]);
+}
+void BarrageEasy::Barrage016() {
+    Chapter3BossPatternsA::barrage016(*this, Chapter3BossPatternsA::rows016[0]);
+}
+void BarrageEasy::Barrage017() {
+    Chapter3BossPatternsA::barrage017(*this, Chapter3BossPatternsA::rows017[0]);
+}
+void BarrageEasy::Barrage018() {
+    Chapter3BossPatternsA::barrage018(*this, Chapter3BossPatternsA::rows018[0]);
+}
 void BarrageEasy::Barrage019() {}
 void BarrageEasy::Barrage020() {}
 void BarrageEasy::Barrage021() {}

@@ -2,6 +2,7 @@
 
 #include "Chapter1BossPatterns.h"
 #include "Chapter2BossPatterns.h"
+#include "Chapter3BossPatternsA.h"
 
 #include "Boss.h"
 
@@ -20,10 +21,18 @@ void BarrageHard::Barrage011() { Chapter2BossPatterns::barrage011(*this, Chapter
 void BarrageHard::Barrage012() { Chapter2BossPatterns::barrage012(*this, Chapter2BossPatterns::rows012[2]); }
 void BarrageHard::Barrage013() { Chapter2BossPatterns::barrage013(*this, Chapter2BossPatterns::rows013[2]); }
 void BarrageHard::Barrage014() { Chapter2BossPatterns::barrage014(*this, Chapter2BossPatterns::rows014[2]); }
-void BarrageHard::Barrage015() {}
-void BarrageHard::Barrage016() {}
-void BarrageHard::Barrage017() {}
-void BarrageHard::Barrage018() {}
+void BarrageHard::Barrage015() {
+    Chapter3BossPatternsA::barrage015(*this, Chapter3BossPatternsA::rows015[2]);
+}
+void BarrageHard::Barrage016() {
+    Chapter3BossPatternsA::barrage016(*this, Chapter3BossPatternsA::rows016[2]);
+}
+void BarrageHard::Barrage017() {
+    Chapter3BossPatternsA::barrage017(*this, Chapter3BossPatternsA::rows017[2]);
+}
+void BarrageHard::Barrage018() {
+    Chapter3BossPatternsA::barrage018(*this, Chapter3BossPatternsA::rows018[2]);
+}
 void BarrageHard::Barrage019() {}
 void BarrageHard::Barrage020() {}
 void BarrageHard::Barrage021() {}

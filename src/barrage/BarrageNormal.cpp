@@ -2,6 +2,7 @@
 
 #include "Chapter1BossPatterns.h"
 #include "Chapter2BossPatterns.h"
+#include "Chapter3BossPatternsA.h"
 
 #include "Boss.h"
 
@@ -50,10 +51,18 @@ void BarrageNormal::Barrage013() {
 void BarrageNormal::Barrage014() {
     Chapter2BossPatterns::barrage014(*this, Chapter2BossPatterns::rows014[1]);
 }
-void BarrageNormal::Barrage015() {}
-void BarrageNormal::Barrage016() {}
-void BarrageNormal::Barrage017() {}
-void BarrageNormal::Barrage018() {}
+void BarrageNormal::Barrage015() {
+    Chapter3BossPatternsA::barrage015(*this, Chapter3BossPatternsA::rows015[1]);
+}
+void BarrageNormal::Barrage016() {
+    Chapter3BossPatternsA::barrage016(*this, Chapter3BossPatternsA::rows016[1]);
+}
+void BarrageNormal::Barrage017() {
+    Chapter3BossPatternsA::barrage017(*this, Chapter3BossPatternsA::rows017[1]);
+}
+void BarrageNormal::Barrage018() {
+    Chapter3BossPatternsA::barrage018(*this, Chapter3BossPatternsA::rows018[1]);
+}
 void BarrageNormal::Barrage019() {}
 void BarrageNormal::Barrage020() {}
 void BarrageNormal::Barrage021() {}
