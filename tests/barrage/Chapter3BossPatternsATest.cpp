@@ -133,3 +133,40 @@ TEST(Chapter3PatternsAReplay, SameSeedSamePlay) {
         EXPECT_EQ(a.bossY, b.bossY) << "slot " << slot;
     }
 }
+
+TEST(Chapter3PatternsASpeeds, SplitTalismansSpeedUpInTheirOwnPassAndRingsSlowDown) {
+    // Slot 18: the second-split talismans get their first step in the pass that fires them.
+    const float endSpeed[3] = {2.0f, 1.5f, 0.6f};
+    const float firstStep[3] = {0.6f, 0.6f, 0.51f};
+    for (int level = 0; level < 3; level++) {
+        PatternRig rig(level, 18, 20261217, false);
+        rig.run(181);
+        int seen = 0;
+        for (Bullet* x : rig.barrage->bullets) {
+            if (x->prm.state != 2) continue;
+            EXPECT_NEAR(x->prm.speed, firstStep[level], 1e-5f) << "level " << level;
+            seen++;
+        }
+        EXPECT_GT(seen, 0);
+        rig.run(20);
+        for (Bullet* x : rig.barrage->bullets) {
+            if (x->prm.state == 2) {
+                EXPECT_NEAR(x->prm.speed, endSpeed[level], 1e-4f) << "level " << level;
+            }
+        }
+    }
+    // Slot 16: the ring bullets end 6.0 slower than they started.
+    const float ringEnd[3] = {2.0f, 3.0f, 5.0f};
+    const int ringFrame[3] = {120, 119, 89};  // Hard: the last of its three rings
+    for (int level = 0; level < 3; level++) {
+        PatternRig rig(level, 16, 20261217, false);
+        rig.run(ringFrame[level] + 31);
+        int seen = 0;
+        for (Bullet* x : rig.barrage->bullets) {
+            if (x->prm.state != 1) continue;
+            EXPECT_NEAR(x->prm.speed, ringEnd[level], 1e-4f) << "level " << level;
+            seen++;
+        }
+        EXPECT_GT(seen, 0);
+    }
+}
