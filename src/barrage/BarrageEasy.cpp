@@ -3,6 +3,7 @@
 #include "Chapter1BossPatterns.h"
 #include "Chapter2BossPatterns.h"
 #include "Chapter3BossPatternsA.h"
+#include "Chapter3BossPatternsC.h"
 
 #include "Boss.h"
 
@@ -37,10 +38,18 @@ void BarrageEasy::Barrage019() {}
 void BarrageEasy::Barrage020() {}
 void BarrageEasy::Barrage021() {}
 void BarrageEasy::Barrage022() {}
-void BarrageEasy::Barrage023() {}
-void BarrageEasy::Barrage024() {}
-void BarrageEasy::Barrage025() {}
-void BarrageEasy::Barrage026() {}
+void BarrageEasy::Barrage023() {
+    Chapter3BossPatternsC::barrage023(*this, Chapter3BossPatternsC::rows023[0]);
+}
+void BarrageEasy::Barrage024() {
+    Chapter3BossPatternsC::barrage024(*this, Chapter3BossPatternsC::rows024[0]);
+}
+void BarrageEasy::Barrage025() {
+    Chapter3BossPatternsC::barrage025(*this, Chapter3BossPatternsC::rows025[0]);
+}
+void BarrageEasy::Barrage026() {
+    Chapter3BossPatternsC::barrage026(*this, Chapter3BossPatternsC::rows026[0]);
+}
 void BarrageEasy::Barrage027() {}
 void BarrageEasy::Barrage028() {}
 void BarrageEasy::Barrage029() {}

@@ -3,6 +3,7 @@
 #include "Chapter1BossPatterns.h"
 #include "Chapter2BossPatterns.h"
 #include "Chapter3BossPatternsA.h"
+#include "Chapter3BossPatternsC.h"
 
 #include "Boss.h"
 
@@ -37,10 +38,18 @@ void BarrageHard::Barrage019() {}
 void BarrageHard::Barrage020() {}
 void BarrageHard::Barrage021() {}
 void BarrageHard::Barrage022() {}
-void BarrageHard::Barrage023() {}
-void BarrageHard::Barrage024() {}
-void BarrageHard::Barrage025() {}
-void BarrageHard::Barrage026() {}
+void BarrageHard::Barrage023() {
+    Chapter3BossPatternsC::barrage023(*this, Chapter3BossPatternsC::rows023[2]);
+}
+void BarrageHard::Barrage024() {
+    Chapter3BossPatternsC::barrage024(*this, Chapter3BossPatternsC::rows024[2]);
+}
+void BarrageHard::Barrage025() {
+    Chapter3BossPatternsC::barrage025(*this, Chapter3BossPatternsC::rows025[2]);
+}
+void BarrageHard::Barrage026() {
+    Chapter3BossPatternsC::barrage026(*this, Chapter3BossPatternsC::rows026[2]);
+}
 void BarrageHard::Barrage027() {}
 void BarrageHard::Barrage028() {}
 void BarrageHard::Barrage029() {}

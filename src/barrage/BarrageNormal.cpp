@@ -3,6 +3,7 @@
 #include "Chapter1BossPatterns.h"
 #include "Chapter2BossPatterns.h"
 #include "Chapter3BossPatternsA.h"
+#include "Chapter3BossPatternsC.h"
 
 #include "Boss.h"
 
@@ -67,10 +68,18 @@ void BarrageNormal::Barrage019() {}
 void BarrageNormal::Barrage020() {}
 void BarrageNormal::Barrage021() {}
 void BarrageNormal::Barrage022() {}
-void BarrageNormal::Barrage023() {}
-void BarrageNormal::Barrage024() {}
-void BarrageNormal::Barrage025() {}
-void BarrageNormal::Barrage026() {}
+void BarrageNormal::Barrage023() {
+    Chapter3BossPatternsC::barrage023(*this, Chapter3BossPatternsC::rows023[1]);
+}
+void BarrageNormal::Barrage024() {
+    Chapter3BossPatternsC::barrage024(*this, Chapter3BossPatternsC::rows024[1]);
+}
+void BarrageNormal::Barrage025() {
+    Chapter3BossPatternsC::barrage025(*this, Chapter3BossPatternsC::rows025[1]);
+}
+void BarrageNormal::Barrage026() {
+    Chapter3BossPatternsC::barrage026(*this, Chapter3BossPatternsC::rows026[1]);
+}
 void BarrageNormal::Barrage027() {}
 void BarrageNormal::Barrage028() {}
 void BarrageNormal::Barrage029() {}
