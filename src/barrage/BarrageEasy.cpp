@@ -2,7 +2,9 @@
 
 #include "Chapter1BossPatterns.h"
 #include "Chapter2BossPatterns.h"
+#include "Chapter3BossPatternsA.h"
 #include "Chapter3BossPatternsB.h"
+#include "Chapter3BossPatternsC.h"
 
 #include "Boss.h"
 
@@ -21,18 +23,42 @@ void BarrageEasy::Barrage011() { Chapter2BossPatterns::barrage011(*this, Chapter
 void BarrageEasy::Barrage012() { Chapter2BossPatterns::barrage012(*this, Chapter2BossPatterns::rows012[0]); }
 void BarrageEasy::Barrage013() { Chapter2BossPatterns::barrage013(*this, Chapter2BossPatterns::rows013[0]); }
 void BarrageEasy::Barrage014() { Chapter2BossPatterns::barrage014(*this, Chapter2BossPatterns::rows014[0]); }
-void BarrageEasy::Barrage015() {}
-void BarrageEasy::Barrage016() {}
-void BarrageEasy::Barrage017() {}
-void BarrageEasy::Barrage018() {}
-void BarrageEasy::Barrage019() { Chapter3BossPatternsB::barrage019(*this, Chapter3BossPatternsB::rows019[0]); }
-void BarrageEasy::Barrage020() { Chapter3BossPatternsB::barrage020(*this, Chapter3BossPatternsB::rows020[0]); }
-void BarrageEasy::Barrage021() { Chapter3BossPatternsB::barrage021(*this, Chapter3BossPatternsB::rows021[0]); }
-void BarrageEasy::Barrage022() { Chapter3BossPatternsB::barrage022(*this, Chapter3BossPatternsB::rows022[0]); }
-void BarrageEasy::Barrage023() {}
-void BarrageEasy::Barrage024() {}
-void BarrageEasy::Barrage025() {}
-void BarrageEasy::Barrage026() {}
+void BarrageEasy::Barrage015() {
+    Chapter3BossPatternsA::barrage015(*this, Chapter3BossPatternsA::rows015[0]);
+}
+void BarrageEasy::Barrage016() {
+    Chapter3BossPatternsA::barrage016(*this, Chapter3BossPatternsA::rows016[0]);
+}
+void BarrageEasy::Barrage017() {
+    Chapter3BossPatternsA::barrage017(*this, Chapter3BossPatternsA::rows017[0]);
+}
+void BarrageEasy::Barrage018() {
+    Chapter3BossPatternsA::barrage018(*this, Chapter3BossPatternsA::rows018[0]);
+}
+void BarrageEasy::Barrage019() {
+    Chapter3BossPatternsB::barrage019(*this, Chapter3BossPatternsB::rows019[0]);
+}
+void BarrageEasy::Barrage020() {
+    Chapter3BossPatternsB::barrage020(*this, Chapter3BossPatternsB::rows020[0]);
+}
+void BarrageEasy::Barrage021() {
+    Chapter3BossPatternsB::barrage021(*this, Chapter3BossPatternsB::rows021[0]);
+}
+void BarrageEasy::Barrage022() {
+    Chapter3BossPatternsB::barrage022(*this, Chapter3BossPatternsB::rows022[0]);
+}
+void BarrageEasy::Barrage023() {
+    Chapter3BossPatternsC::barrage023(*this, Chapter3BossPatternsC::rows023[0]);
+}
+void BarrageEasy::Barrage024() {
+    Chapter3BossPatternsC::barrage024(*this, Chapter3BossPatternsC::rows024[0]);
+}
+void BarrageEasy::Barrage025() {
+    Chapter3BossPatternsC::barrage025(*this, Chapter3BossPatternsC::rows025[0]);
+}
+void BarrageEasy::Barrage026() {
+    Chapter3BossPatternsC::barrage026(*this, Chapter3BossPatternsC::rows026[0]);
+}
 void BarrageEasy::Barrage027() {}
 void BarrageEasy::Barrage028() {}
 void BarrageEasy::Barrage029() {}

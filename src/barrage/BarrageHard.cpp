@@ -2,7 +2,9 @@
 
 #include "Chapter1BossPatterns.h"
 #include "Chapter2BossPatterns.h"
+#include "Chapter3BossPatternsA.h"
 #include "Chapter3BossPatternsB.h"
+#include "Chapter3BossPatternsC.h"
 
 #include "Boss.h"
 
@@ -21,18 +23,42 @@ void BarrageHard::Barrage011() { Chapter2BossPatterns::barrage011(*this, Chapter
 void BarrageHard::Barrage012() { Chapter2BossPatterns::barrage012(*this, Chapter2BossPatterns::rows012[2]); }
 void BarrageHard::Barrage013() { Chapter2BossPatterns::barrage013(*this, Chapter2BossPatterns::rows013[2]); }
 void BarrageHard::Barrage014() { Chapter2BossPatterns::barrage014(*this, Chapter2BossPatterns::rows014[2]); }
-void BarrageHard::Barrage015() {}
-void BarrageHard::Barrage016() {}
-void BarrageHard::Barrage017() {}
-void BarrageHard::Barrage018() {}
-void BarrageHard::Barrage019() { Chapter3BossPatternsB::barrage019(*this, Chapter3BossPatternsB::rows019[2]); }
-void BarrageHard::Barrage020() { Chapter3BossPatternsB::barrage020(*this, Chapter3BossPatternsB::rows020[2]); }
-void BarrageHard::Barrage021() { Chapter3BossPatternsB::barrage021(*this, Chapter3BossPatternsB::rows021[2]); }
-void BarrageHard::Barrage022() { Chapter3BossPatternsB::barrage022(*this, Chapter3BossPatternsB::rows022[2]); }
-void BarrageHard::Barrage023() {}
-void BarrageHard::Barrage024() {}
-void BarrageHard::Barrage025() {}
-void BarrageHard::Barrage026() {}
+void BarrageHard::Barrage015() {
+    Chapter3BossPatternsA::barrage015(*this, Chapter3BossPatternsA::rows015[2]);
+}
+void BarrageHard::Barrage016() {
+    Chapter3BossPatternsA::barrage016(*this, Chapter3BossPatternsA::rows016[2]);
+}
+void BarrageHard::Barrage017() {
+    Chapter3BossPatternsA::barrage017(*this, Chapter3BossPatternsA::rows017[2]);
+}
+void BarrageHard::Barrage018() {
+    Chapter3BossPatternsA::barrage018(*this, Chapter3BossPatternsA::rows018[2]);
+}
+void BarrageHard::Barrage019() {
+    Chapter3BossPatternsB::barrage019(*this, Chapter3BossPatternsB::rows019[2]);
+}
+void BarrageHard::Barrage020() {
+    Chapter3BossPatternsB::barrage020(*this, Chapter3BossPatternsB::rows020[2]);
+}
+void BarrageHard::Barrage021() {
+    Chapter3BossPatternsB::barrage021(*this, Chapter3BossPatternsB::rows021[2]);
+}
+void BarrageHard::Barrage022() {
+    Chapter3BossPatternsB::barrage022(*this, Chapter3BossPatternsB::rows022[2]);
+}
+void BarrageHard::Barrage023() {
+    Chapter3BossPatternsC::barrage023(*this, Chapter3BossPatternsC::rows023[2]);
+}
+void BarrageHard::Barrage024() {
+    Chapter3BossPatternsC::barrage024(*this, Chapter3BossPatternsC::rows024[2]);
+}
+void BarrageHard::Barrage025() {
+    Chapter3BossPatternsC::barrage025(*this, Chapter3BossPatternsC::rows025[2]);
+}
+void BarrageHard::Barrage026() {
+    Chapter3BossPatternsC::barrage026(*this, Chapter3BossPatternsC::rows026[2]);
+}
 void BarrageHard::Barrage027() {}
 void BarrageHard::Barrage028() {}
 void BarrageHard::Barrage029() {}

@@ -2,7 +2,9 @@
 
 #include "Chapter1BossPatterns.h"
 #include "Chapter2BossPatterns.h"
+#include "Chapter3BossPatternsA.h"
 #include "Chapter3BossPatternsB.h"
+#include "Chapter3BossPatternsC.h"
 
 #include "Boss.h"
 
@@ -51,18 +53,42 @@ void BarrageNormal::Barrage013() {
 void BarrageNormal::Barrage014() {
     Chapter2BossPatterns::barrage014(*this, Chapter2BossPatterns::rows014[1]);
 }
-void BarrageNormal::Barrage015() {}
-void BarrageNormal::Barrage016() {}
-void BarrageNormal::Barrage017() {}
-void BarrageNormal::Barrage018() {}
-void BarrageNormal::Barrage019() { Chapter3BossPatternsB::barrage019(*this, Chapter3BossPatternsB::rows019[1]); }
-void BarrageNormal::Barrage020() { Chapter3BossPatternsB::barrage020(*this, Chapter3BossPatternsB::rows020[1]); }
-void BarrageNormal::Barrage021() { Chapter3BossPatternsB::barrage021(*this, Chapter3BossPatternsB::rows021[1]); }
-void BarrageNormal::Barrage022() { Chapter3BossPatternsB::barrage022(*this, Chapter3BossPatternsB::rows022[1]); }
-void BarrageNormal::Barrage023() {}
-void BarrageNormal::Barrage024() {}
-void BarrageNormal::Barrage025() {}
-void BarrageNormal::Barrage026() {}
+void BarrageNormal::Barrage015() {
+    Chapter3BossPatternsA::barrage015(*this, Chapter3BossPatternsA::rows015[1]);
+}
+void BarrageNormal::Barrage016() {
+    Chapter3BossPatternsA::barrage016(*this, Chapter3BossPatternsA::rows016[1]);
+}
+void BarrageNormal::Barrage017() {
+    Chapter3BossPatternsA::barrage017(*this, Chapter3BossPatternsA::rows017[1]);
+}
+void BarrageNormal::Barrage018() {
+    Chapter3BossPatternsA::barrage018(*this, Chapter3BossPatternsA::rows018[1]);
+}
+void BarrageNormal::Barrage019() {
+    Chapter3BossPatternsB::barrage019(*this, Chapter3BossPatternsB::rows019[1]);
+}
+void BarrageNormal::Barrage020() {
+    Chapter3BossPatternsB::barrage020(*this, Chapter3BossPatternsB::rows020[1]);
+}
+void BarrageNormal::Barrage021() {
+    Chapter3BossPatternsB::barrage021(*this, Chapter3BossPatternsB::rows021[1]);
+}
+void BarrageNormal::Barrage022() {
+    Chapter3BossPatternsB::barrage022(*this, Chapter3BossPatternsB::rows022[1]);
+}
+void BarrageNormal::Barrage023() {
+    Chapter3BossPatternsC::barrage023(*this, Chapter3BossPatternsC::rows023[1]);
+}
+void BarrageNormal::Barrage024() {
+    Chapter3BossPatternsC::barrage024(*this, Chapter3BossPatternsC::rows024[1]);
+}
+void BarrageNormal::Barrage025() {
+    Chapter3BossPatternsC::barrage025(*this, Chapter3BossPatternsC::rows025[1]);
+}
+void BarrageNormal::Barrage026() {
+    Chapter3BossPatternsC::barrage026(*this, Chapter3BossPatternsC::rows026[1]);
+}
 void BarrageNormal::Barrage027() {}
 void BarrageNormal::Barrage028() {}
 void BarrageNormal::Barrage029() {}

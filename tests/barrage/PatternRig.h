@@ -87,12 +87,16 @@ class CountingBarrage : public Level {
     RIG_SLOT(012)
     RIG_SLOT(013)
     RIG_SLOT(014)
+    RIG_SLOT(015)
+    RIG_SLOT(016)
+    RIG_SLOT(017)
+    RIG_SLOT(018)
 };
 #undef RIG_SLOT
 
 class PatternRig {
   public:
-    // level 0..2, slot 0..14. countDraws: measure the draws of every frame (slower on long runs).
+    // level 0..2, slot 0..18. countDraws: measure the draws of every frame (slower on long runs).
     PatternRig(int level, int slot, int seed = 20261217, bool countDraws = true)
         : level(level), slot(slot), draws(seed), countDraws(countDraws) {
         boss.x = 448;
