@@ -17,14 +17,6 @@ constexpr float PI = PatternKit::PI;
 constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
 
-// n bullets on a circle of radius r around (cx, cy), each flying outwards from its place.
-void ringAround(Barrage& b, const BulletPrm& p, float cx, float cy, float r, int n, float offset) {
-    float step = 2.0f * PI / (float)n;
-    for (int i = 0; i < n; i++) {
-        float a = offset + (float)i * step;
-        K::fire(b, p, cx + r * std::cos(a), cy + r * std::sin(a), a);
-    }
-}
 
 // Direction from (x, y) to (tx, ty), taken like the kit's aim.
 float towards(float x, float y, float tx, float ty) {
@@ -70,7 +62,7 @@ void Chapter3BossPatternsA::barrage015(BarrageBoss& b, const Row015& k) {
             p.work[1] = bx;
             p.work[2] = by;
             p.persistent = 1;
-            ringAround(b, p, bx, by, k.ringRadius, k.ringBullets, 0);
+            K::ringAround(b, p, bx, by, k.ringRadius, k.ringBullets, 0);
         }
         K::sound(SeId::EnemyShot);
     }
@@ -163,7 +155,7 @@ void Chapter3BossPatternsA::barrage017(BarrageBoss& b, const Row017& k) {
             BulletPrm p = K::shot(BulletType::Ofuda, color, 0, 0);
             p.work[1] = cx;
             p.work[2] = cy;
-            ringAround(b, p, cx, cy, k.ringRadius, k.ringBullets, 0);
+            K::ringAround(b, p, cx, cy, k.ringRadius, k.ringBullets, 0);
         }
         K::sound(SeId::EnemyShot);
     }

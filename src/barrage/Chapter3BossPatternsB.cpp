@@ -16,14 +16,6 @@ constexpr float PI = PatternKit::PI;
 constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
 
-// A ring of n around (cx, cy) at radius r: each bullet sits on the circle and flies outwards.
-void ringAt(Barrage& b, const BulletPrm& p, float cx, float cy, float r, int n, float offset) {
-    float step = 2.0f * PI / (float)n;
-    for (int i = 0; i < n; i++) {
-        float a = offset + (float)i * step;
-        K::fire(b, p, cx + r * std::cos(a), cy + r * std::sin(a), a);
-    }
-}
 }  // namespace
 
 // clang-format off
@@ -65,7 +57,7 @@ void Chapter3BossPatternsB::barrage019(BarrageBoss& b, const Row019& k) {
         BulletPrm p = K::shot(BulletType::Ofuda, 0, 0, 0);
         p.work[1] = bx;
         p.work[2] = by;
-        ringAt(b, p, bx, by, 80, 30, 0);
+        K::ringAround(b, p, bx, by, 80, 30, 0);
         K::sound(SeId::EnemyShot);
     }
     const float arm = 2 * PI / 9, turn = 2 * PI / 45;
@@ -142,7 +134,7 @@ void Chapter3BossPatternsB::barrage021(BarrageBoss& b, const Row021& k) {
             BulletPrm p = K::shot(BulletType::Ofuda, r.color, 0, 0);
             p.work[1] = cx;
             p.work[2] = cy + r.stored;
-            ringAt(b, p, cx, cy, 110, k.ringBullets, offset);
+            K::ringAround(b, p, cx, cy, 110, k.ringBullets, offset);
         }
         K::sound(SeId::EnemyShot);
     }

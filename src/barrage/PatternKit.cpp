@@ -44,6 +44,15 @@ void PatternKit::ring(Barrage& b, const BulletPrm& p, float x, float y, int n, f
     for (int i = 0; i < n; i++) fire(b, p, x, y, offset + (float)i * step);
 }
 
+void PatternKit::ringAround(Barrage& b, const BulletPrm& p, float cx, float cy, float r, int n,
+                            float offset) {
+    float step = 2.0f * PI / (float)n;
+    for (int i = 0; i < n; i++) {
+        float a = offset + (float)i * step;
+        fire(b, p, cx + r * std::cos(a), cy + r * std::sin(a), a);
+    }
+}
+
 void PatternKit::fan(Barrage& b, const BulletPrm& p, float x, float y, float centre, int n, float step) {
     float first = centre - (float)((n - 1) / 2) * step;
     for (int i = 0; i < n; i++) fire(b, p, x, y, first + (float)i * step);

@@ -48,6 +48,8 @@ class PatternKit {
     static Bullet* fire(Barrage& b, BulletPrm p, float x, float y, float angle);
     // n bullets at offset + i * (2pi / n).
     static void ring(Barrage& b, const BulletPrm& p, float x, float y, int n, float offset);
+    // n bullets on a circle of radius r around (cx, cy), each flying outwards from its place.
+    static void ringAround(Barrage& b, const BulletPrm& p, float cx, float cy, float r, int n, float offset);
     // n bullets at (centre - m * step) + i * step with m = (n - 1) / 2: a fan centred on centre.
     static void fan(Barrage& b, const BulletPrm& p, float x, float y, float centre, int n, float step);
     // n bullets at first + i * step.
