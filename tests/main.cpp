@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -10,14 +11,22 @@
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // Death-test children run this main again: they keep their parent's folder, which the parent removes.
+    // A fresh folder per test process (a name from the pid could meet an old folder of a process that
+    // ended without cleaning up). Death-test children run this main again: they keep their parent's
+    // folder, which the parent removes.
     const char* inherited = getenv("TALVESK_TEST_SAVE_ROOT");
     bool owner = inherited == nullptr;
-    std::string root =
-        owner
-            ? (std::filesystem::temp_directory_path() / ("talvesk-test-" + std::to_string(getpid()))).string()
-            : std::string(inherited);
-    std::filesystem::create_directories(root);
+    std::string root;
+    if (owner) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "talvesk-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            perror("talvesk_tests: cannot make a temporary save folder");
+            return 1;
+        }
+        root = pattern;
+    } else {
+        root = inherited;
+    }
     setenv("TALVESK_SAVE_ROOT", root.c_str(), 1);
     setenv("TALVESK_TEST_SAVE_ROOT", root.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
