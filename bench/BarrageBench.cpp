@@ -28,25 +28,11 @@ struct NoEffects : BulletEffectRegistable {
 
 #define BENCH_SLOT(n) \
     void Barrage##n() override {}
-#define BENCH_TEN(t)                                                                                      \
-    BENCH_SLOT(t##0)                                                                                      \
-    BENCH_SLOT(t##1)                                                                                      \
-    BENCH_SLOT(t##2) BENCH_SLOT(t##3) BENCH_SLOT(t##4) BENCH_SLOT(t##5) BENCH_SLOT(t##6) BENCH_SLOT(t##7) \
-        BENCH_SLOT(t##8) BENCH_SLOT(t##9)
 
 class BenchBarrage : public Barrage {
   public:
     using Barrage::Barrage;
-    BENCH_TEN(00)
-    BENCH_TEN(01)
-    BENCH_TEN(02)
-    BENCH_TEN(03)
-    BENCH_TEN(04)
-    BENCH_TEN(05)
-    BENCH_TEN(06)
-    BENCH_TEN(07)
-    BENCH_TEN(08)
-    BENCH_TEN(09)
+    BARRAGE_PATTERN_SLOTS(BENCH_SLOT)
     void draw() override {}
 };
 

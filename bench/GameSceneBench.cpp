@@ -26,28 +26,12 @@ struct IgnoreScenes : ISceneChangedListener {
 
 #define SCENE_BENCH_SLOT(n) \
     void Barrage##n() override {}
-#define SCENE_BENCH_TEN(t)                                                                      \
-    SCENE_BENCH_SLOT(t##0)                                                                      \
-    SCENE_BENCH_SLOT(t##1)                                                                      \
-    SCENE_BENCH_SLOT(t##2)                                                                      \
-    SCENE_BENCH_SLOT(t##3)                                                                      \
-    SCENE_BENCH_SLOT(t##4) SCENE_BENCH_SLOT(t##5) SCENE_BENCH_SLOT(t##6) SCENE_BENCH_SLOT(t##7) \
-        SCENE_BENCH_SLOT(t##8) SCENE_BENCH_SLOT(t##9)
 
 // Bullets of every kind circling slowly over the upper field, clear of the player: none leave or hit.
 class CirclingBarrage : public Barrage {
   public:
     using Barrage::Barrage;
-    SCENE_BENCH_TEN(00)
-    SCENE_BENCH_TEN(01)
-    SCENE_BENCH_TEN(02)
-    SCENE_BENCH_TEN(03)
-    SCENE_BENCH_TEN(04)
-    SCENE_BENCH_TEN(05)
-    SCENE_BENCH_TEN(06)
-    SCENE_BENCH_TEN(07)
-    SCENE_BENCH_TEN(08)
-    SCENE_BENCH_TEN(09)
+    BARRAGE_PATTERN_SLOTS(SCENE_BENCH_SLOT)
     bool update() override {
         moveBullets();
         Barrage::update();

@@ -14,13 +14,6 @@ namespace {
 // A boss barrage whose every slot records itself and runs an optional test pattern.
 #define RECORD_SLOT(n) \
     void Barrage##n() override { run(1##n - 1000); }
-#define RECORD_TEN(t)                                                                         \
-    RECORD_SLOT(t##0)                                                                         \
-    RECORD_SLOT(t##1)                                                                         \
-    RECORD_SLOT(t##2)                                                                         \
-    RECORD_SLOT(t##3)                                                                         \
-    RECORD_SLOT(t##4) RECORD_SLOT(t##5) RECORD_SLOT(t##6) RECORD_SLOT(t##7) RECORD_SLOT(t##8) \
-        RECORD_SLOT(t##9)
 
 class RecordingBossBarrage : public BarrageBoss {
   public:
@@ -28,16 +21,7 @@ class RecordingBossBarrage : public BarrageBoss {
     std::function<void(RecordingBossBarrage&)> pattern;
     std::vector<int> slots;
     std::vector<int> framesSeen;
-    RECORD_TEN(00)
-    RECORD_TEN(01)
-    RECORD_TEN(02)
-    RECORD_TEN(03)
-    RECORD_TEN(04)
-    RECORD_TEN(05)
-    RECORD_TEN(06)
-    RECORD_TEN(07)
-    RECORD_TEN(08)
-    RECORD_TEN(09)
+    BARRAGE_PATTERN_SLOTS(RECORD_SLOT)
 
   private:
     void run(int slot) {

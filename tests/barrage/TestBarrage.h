@@ -13,12 +13,6 @@ struct RecordingEffects : BulletEffectRegistable {
 
 #define TEST_BARRAGE_SLOT(n) \
     void Barrage##n() override { run(1##n - 1000); }
-#define TEST_BARRAGE_TEN(t)                                                                         \
-    TEST_BARRAGE_SLOT(t##0)                                                                         \
-    TEST_BARRAGE_SLOT(t##1)                                                                         \
-    TEST_BARRAGE_SLOT(t##2)                                                                         \
-    TEST_BARRAGE_SLOT(t##3) TEST_BARRAGE_SLOT(t##4) TEST_BARRAGE_SLOT(t##5) TEST_BARRAGE_SLOT(t##6) \
-        TEST_BARRAGE_SLOT(t##7) TEST_BARRAGE_SLOT(t##8) TEST_BARRAGE_SLOT(t##9)
 
 class TestBarrage : public Barrage {
   public:
@@ -26,16 +20,7 @@ class TestBarrage : public Barrage {
     std::function<void(TestBarrage&, int)> pattern;
     int lastSlot = -1;
 
-    TEST_BARRAGE_TEN(00)
-    TEST_BARRAGE_TEN(01)
-    TEST_BARRAGE_TEN(02)
-    TEST_BARRAGE_TEN(03)
-    TEST_BARRAGE_TEN(04)
-    TEST_BARRAGE_TEN(05)
-    TEST_BARRAGE_TEN(06)
-    TEST_BARRAGE_TEN(07)
-    TEST_BARRAGE_TEN(08)
-    TEST_BARRAGE_TEN(09)
+    BARRAGE_PATTERN_SLOTS(TEST_BARRAGE_SLOT)
     void draw() override { drawBullets(); }
 
     Bullet* fire(float x, float y, int type = 0, float speed = 0, float angle = 0) {

@@ -24,27 +24,12 @@
 
 #define STUB_BOSS_SLOT(n) \
     void Barrage##n() override { slotsRun++; }
-#define STUB_BOSS_TEN(t)                                                                                     \
-    STUB_BOSS_SLOT(t##0)                                                                                     \
-    STUB_BOSS_SLOT(t##1)                                                                                     \
-    STUB_BOSS_SLOT(t##2)                                                                                     \
-    STUB_BOSS_SLOT(t##3) STUB_BOSS_SLOT(t##4) STUB_BOSS_SLOT(t##5) STUB_BOSS_SLOT(t##6) STUB_BOSS_SLOT(t##7) \
-        STUB_BOSS_SLOT(t##8) STUB_BOSS_SLOT(t##9)
 
 class StubBossBarrage : public BarrageBoss {
   public:
     using BarrageBoss::BarrageBoss;
     int slotsRun = 0;
-    STUB_BOSS_TEN(00)
-    STUB_BOSS_TEN(01)
-    STUB_BOSS_TEN(02)
-    STUB_BOSS_TEN(03)
-    STUB_BOSS_TEN(04)
-    STUB_BOSS_TEN(05)
-    STUB_BOSS_TEN(06)
-    STUB_BOSS_TEN(07)
-    STUB_BOSS_TEN(08)
-    STUB_BOSS_TEN(09)
+    BARRAGE_PATTERN_SLOTS(STUB_BOSS_SLOT)
 };
 
 struct BossListeners : ItemRegistable, IBackgroundChanger, IResetChapterListener, BulletEffectRegistable {
