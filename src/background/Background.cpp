@@ -2,9 +2,15 @@
 
 #include <cstdio>
 
+#include "Background01.h"
 #include "Background01spell.h"
+#include "Background02.h"
+#include "Background03.h"
+#include "Background04.h"
+#include "Background05.h"
+#include "BackgroundEX.h"
+#include "BackgroundPH.h"
 #include "FatalError.h"
-#include "PlainBackground.h"
 #include "ShakeTask.h"
 
 Background::~Background() {
@@ -34,8 +40,28 @@ void createBackground(int stage, Background** background, Background** spellBack
         std::snprintf(message, sizeof message, "背景のないステージ番号です(%d)", stage);
         reportFatalError(message, "createBackground", __LINE__);
     }
-    static const unsigned char colours[7][3] = {{24, 40, 72}, {40, 64, 40}, {64, 40, 64}, {72, 56, 24},
-                                                {24, 56, 72}, {56, 24, 40}, {32, 32, 48}};
-    *background = new PlainBackground(colours[stage][0], colours[stage][1], colours[stage][2]);
+    switch (stage) {
+        case 0:
+            *background = new Background01();
+            break;
+        case 1:
+            *background = new Background02();
+            break;
+        case 2:
+            *background = new Background03();
+            break;
+        case 3:
+            *background = new Background04();
+            break;
+        case 4:
+            *background = new Background05();
+            break;
+        case 5:
+            *background = new BackgroundEX();
+            break;
+        default:
+            *background = new BackgroundPH();
+            break;
+    }
     *spellBackground = new Background01spell();
 }
