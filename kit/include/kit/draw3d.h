@@ -17,7 +17,7 @@
 //   V, H, T all 0), view centre (640, 480), clip range near 10, far 10000. So the plane z = 0
 //   shows 1280 x 960 world units across the screen.
 // - Camera angles: V pitch (positive looks down), H yaw (positive turns right, towards +x),
-//   T roll (positive turns the picture anticlockwise). The camera's frame is
+//   T roll (positive lifts the camera's right side: the picture turns clockwise). The frame is
 //   RotZ(T) x RotX(V) x RotY(H): it looks along (cos V sin H, -sin V, cos V cos H).
 //   PlaceCameraLookAt keeps +y up (T reads back 0); its V and H read back so that placing the camera
 //   by those angles gives the same view. After PlaceCameraByAngles the target reads back on the
