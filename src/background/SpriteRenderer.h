@@ -26,6 +26,7 @@ class SpriteRenderer : public Object {
     Vec3f getSize() const { return size; }
     // Diffuse, ambient, specular, emissive and power, in that order.
     SurfaceMaterial& getMaterial() { return material; }
+    const SurfaceMaterial& getMaterial() const { return material; }
     const Mat4f& getWorldMatrix() const { return world; }
     const LitVertex3D* getCorners() const { return corners; }
 
