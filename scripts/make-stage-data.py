@@ -75,8 +75,9 @@ def standing(height, base_x, base_y):
     return (base_x, base_y + up_y * height / 2, up_z * height / 2)
 
 
-# The shared camera: 600 above the ground, pitched 55 degrees down, looking up the scroll direction.
-def slant_camera(x, fog, fog_range, y=-560.0, height=600.0, pitch=55.0):
+# The shared camera: 1100 above the ground, pitched 60 degrees down, looking up the scroll direction.
+# The bottom of the view meets the ground under the camera, the top 1905 units further on.
+def slant_camera(x, fog, fog_range, y=-500.0, height=1100.0, pitch=60.0):
     ahead = height / math.tan(math.radians(pitch))
     return camera((x, y, -height), (x, y + ahead, 0), fog, fog_range)
 
@@ -84,11 +85,12 @@ def slant_camera(x, fog, fog_range, y=-560.0, height=600.0, pitch=55.0):
 def chapter1():
     rnd = random.Random(1)
     s = "<Root>\n"
-    s += slant_camera(0, (18, 30, 22), (500, 1250))
+    s += slant_camera(0, (150, 165, 190), (1000, 1900))
     s += "    <MapRoot>\n"
-    s += sprite("floor", 0, "floor", (0, 0, 0), size=(512, 512), trans=0, ind="        ")
-    # Forty trees: ten rows, two on each side of the path, the outer ones beyond the floor's edge.
-    columns = (-560, -400, 400, 560)
+    # The program sizes the floor 1024 x 1024; the file widens it to reach the far corners of the view.
+    s += sprite("floor", 0, "floor", (0, 0, 0), scale=(1.7, 1, 1), size=(512, 512), trans=0, ind="        ")
+    # Forty trees: ten rows, two on each side of the path.
+    columns = (-700, -420, 420, 700)
     for i in range(40):
         row, col = divmod(i, 4)
         bx = columns[col] + rnd.uniform(-40, 40)
@@ -106,7 +108,7 @@ def chapter2():
     s = "<ModelRoot>\n"
     for t in tex:
         s += "    <Texture>dat/image/background/02/%s.png</Texture>\n" % t
-    s += slant_camera(0, (8, 10, 32), (450, 1250))
+    s += slant_camera(0, (8, 10, 32), (1000, 1900))
     for gx in (-1024, 0, 1024):  # gravel on both sides reaches past the view's edges
         s += sprite("SpriteRenderer", 1, "gravel", (gx, 0, 0), size=(1024, 1024), trans=0)
     for k in range(4):  # the paved path, four square stones' worth per tile
@@ -144,7 +146,7 @@ def chapter3():
     s += "    <Model>dat/image/background/03/Object1.mqo</Model>\n"
     s += "    <Model>dat/image/background/03/Object2.mqo</Model>\n"
     # Two columns of tiles (x 0 and -1024): the camera looks down the middle, at x = -512.
-    s += slant_camera(-512, (30, 22, 18), (550, 1300))
+    s += slant_camera(-512, (40, 60, 80), (1000, 1900))
     s += sprite("SpriteRenderer", 0, "ground", (0, 0, 0), size=(1024, 1024), trans=0)
     for k in range(7):  # boulders
         x, y = rnd.uniform(-480, 480), rnd.uniform(-480, 480)
@@ -163,7 +165,7 @@ def chapter4():
     s += "    <Texture>dat/image/background/04/floor.png</Texture>\n"
     s += "    <Model>dat/image/background/04/pillar.mqo</Model>\n"
     s += "    <Model>dat/image/background/04/block.mqo</Model>\n"
-    s += slant_camera(0, (40, 36, 30), (550, 1300))
+    s += slant_camera(0, (40, 36, 30), (1000, 1900))
     for gx in (-1024, 0, 1024):
         s += sprite("SpriteRenderer", 0, "floor", (gx, 0, 0), size=(1024, 1024), trans=0)
     for k in range(4):  # two rows of columns along the way, 256 apart
@@ -184,9 +186,10 @@ def extra():
     s += "    <Texture>dat/image/background/06/sky.png</Texture>\n"
     s += "    <Model>dat/image/background/06/Object1.mqo</Model>\n"
     # The background moves this camera 500 further along y and 200 further from the ground and sways it;
-    # placed by angles (type 1): pitch 55 degrees down. The sky lies 400 below the islands' ground.
+    # placed by angles (type 1): V -35 degrees tips the view from straight down (+z) towards +y, so the
+    # ground is seen 55 degrees from above. The sky lies 400 below the islands' ground.
     s += camera((0, -1060, -700), (0, 0, 0), (14, 16, 46), (700, 1900), ctype=1,
-                angles=(math.radians(55), 0, 0))
+                angles=(-math.radians(35), 0, 0))
     # A sea of clouds far below, and floating islands with clouds drifting between them.
     s += sprite("SpriteRenderer", 1, "sky", (0, 0, 400), size=(3072, 1024), trans=0)
     for k in range(12):

@@ -68,20 +68,21 @@ void opaque(Canvas& c, const std::function<Rgb(float u, float v)>& colour) {
 
 // ---- chapter 1: forest floor with a path, standing trees -----------------------------------------
 
-void forestFloor(Canvas& c) {
+// Snow-covered ground with a trodden path winding along the scroll direction.
+void snowField(Canvas& c) {
     opaque(c, [](float u, float v) {
         float n = fbm(u, v, 8, 11);
-        float moss = fbm(u, v, 4, 23, 3);
-        Rgb grass = mix({0.16f, 0.30f, 0.10f}, {0.30f, 0.42f, 0.14f}, n);
-        grass = mix(grass, {0.24f, 0.20f, 0.10f}, clamp01((moss - 0.55f) * 3.0f));
-        // The path winds along the scroll direction and joins itself at the top and bottom edges.
+        float drift = fbm(u, v, 4, 23, 3);
+        Rgb snow = mix({0.78f, 0.82f, 0.90f}, {0.95f, 0.97f, 1.0f}, n);
+        snow = mix(snow, {0.62f, 0.68f, 0.80f}, clamp01((drift - 0.58f) * 3.0f));
+        // The path joins itself at the top and bottom edges.
         float centre = 0.5f + 0.06f * std::sin(2 * kPi * v) + 0.03f * std::sin(6 * kPi * v + 1.0f);
         float d = std::fabs(u - centre) - 0.09f - 0.02f * (fbm(u, v, 16, 31, 2) - 0.5f);
-        Rgb dirt = mix({0.42f, 0.34f, 0.22f}, {0.55f, 0.46f, 0.30f}, fbm(u, v, 32, 41, 2));
-        Rgb col = mix(dirt, grass, clamp01(d * 60.0f + 0.5f));
-        // Scattered fallen leaves.
-        float leaf = periodicNoise(u, v, 64, 53);
-        if (leaf > 0.86f) col = mix(col, {0.62f, 0.40f, 0.12f}, (leaf - 0.86f) * 5.0f);
+        Rgb trodden = mix({0.48f, 0.46f, 0.50f}, {0.66f, 0.66f, 0.72f}, fbm(u, v, 32, 41, 2));
+        Rgb col = mix(trodden, snow, clamp01(d * 60.0f + 0.5f));
+        // Footprints and bits of grass through the snow.
+        float spot = periodicNoise(u, v, 64, 53);
+        if (spot > 0.88f) col = mix(col, {0.35f, 0.40f, 0.30f}, (spot - 0.88f) * 4.0f);
         return col;
     });
 }
@@ -101,6 +102,11 @@ void standingTree(Canvas& c, int variant) {
         c.fill(tri, scaled(leaves, 0.75f + 0.08f * static_cast<float>(layer)));
         c.fill(polygon({cx, top + 4, cx + half * 0.45f, bottom - 6, cx, bottom - 10}),
                mix(leaves, {0.6f, 0.8f, 0.4f}, 0.35f), 0.7f);
+        if (variant == 0) {  // snow resting on each layer of branches
+            c.fill(polygon({cx, top, cx + half * 0.55f, top + (bottom - top) * 0.55f, cx,
+                            top + (bottom - top) * 0.4f, cx - half * 0.55f, top + (bottom - top) * 0.55f}),
+                   {0.92f, 0.95f, 1.0f}, 0.9f);
+        }
     }
 }
 
@@ -177,26 +183,29 @@ void flameLight(Canvas& c, int frame) {
 
 // ---- chapters 3, 4 and the extra chapter --------------------------------------------------------
 
-void rockyGround(Canvas& c) {
+// Frozen lake shore: cracked pale ice with frosted stony patches.
+void icyShore(Canvas& c) {
     opaque(c, [](float u, float v) {
         float n = fbm(u, v, 8, 131);
         float crack = std::fabs(periodicNoise(u, v, 12, 137) - 0.5f);
-        Rgb col = mix({0.36f, 0.30f, 0.26f}, {0.58f, 0.50f, 0.42f}, n);
-        return mix(scaled(col, 0.45f), col, clamp01(crack * 30.0f));
+        float stones = fbm(u, v, 4, 139, 3);
+        Rgb ice = mix({0.50f, 0.66f, 0.80f}, {0.80f, 0.90f, 0.98f}, n);
+        ice = mix(ice, {0.46f, 0.46f, 0.50f}, clamp01((stones - 0.6f) * 3.0f));
+        return mix(mix(ice, {1, 1, 1}, 0.5f), ice, clamp01(crack * 30.0f));
     });
 }
 
 void rockTexture(Canvas& c) {
     opaque(c, [](float u, float v) {
         float n = fbm(u, v, 8, 151);
-        return mix({0.38f, 0.36f, 0.34f}, {0.66f, 0.62f, 0.56f}, n);
+        return mix({0.40f, 0.42f, 0.46f}, {0.70f, 0.72f, 0.76f}, n);
     });
 }
 
 void ruinFloor(Canvas& c) {
     opaque(c, [](float u, float v) {
-        float fx = u * 4 - std::floor(u * 4), fy = v * 4 - std::floor(v * 4);
-        float joint = std::min(std::min(fx, 1 - fx), std::min(fy, 1 - fy)) * 64.0f;
+        float fx = u * 8 - std::floor(u * 8), fy = v * 8 - std::floor(v * 8);
+        float joint = std::min(std::min(fx, 1 - fx), std::min(fy, 1 - fy)) * 32.0f;
         float n = fbm(u, v, 8, 171);
         Rgb slab = mix({0.50f, 0.48f, 0.40f}, {0.72f, 0.68f, 0.56f}, n);
         float moss = fbm(u, v, 4, 173, 3);
@@ -301,8 +310,8 @@ void spellStrip(Canvas& c, int which) {
 
 bool drawBackgroundPicture(const Entry& e, Canvas& c) {
     const std::string look = e.look;
-    if (look == "bgForestFloor") {
-        forestFloor(c);
+    if (look == "bgSnowField") {
+        snowField(c);
     } else if (look == "bgTree") {
         standingTree(c, e.param);
     } else if (look == "bgPaved") {
@@ -319,8 +328,8 @@ bool drawBackgroundPicture(const Entry& e, Canvas& c) {
         steppingStones(c);
     } else if (look == "bgFlame") {
         flameLight(c, e.param);
-    } else if (look == "bgRockyGround") {
-        rockyGround(c);
+    } else if (look == "bgIcyShore") {
+        icyShore(c);
     } else if (look == "bgRock") {
         rockTexture(c);
     } else if (look == "bgRuinFloor") {

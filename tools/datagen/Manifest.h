@@ -153,7 +153,7 @@ inline constexpr Entry kManifest[] = {
     {"dat/image/else/continue.png",      Kind::Image, 480, 120, 1, 1, 0, "banner", 4, "つづく　To be continued"},
 
     // ---- stage backgrounds (the stage description files under dat2/ name most of them) -------------
-    {"dat/image/background/01/03.jpg",        Kind::Image, 512, 512, 1, 1, 0, "bgForestFloor", 0, ""},
+    {"dat/image/background/01/03.jpg",        Kind::Image, 512, 512, 1, 1, 0, "bgSnowField", 0, ""},
     {"dat/image/background/01/02.png",        Kind::Image, 192, 256, 1, 1, 0, "bgTree", 0, ""},
     {"dat/image/background/02/path.png",      Kind::Image, 256, 256, 1, 1, 0, "bgPaved", 0, ""},
     {"dat/image/background/02/gravel.png",    Kind::Image, 256, 256, 1, 1, 0, "bgGravel", 0, ""},
@@ -165,7 +165,7 @@ inline constexpr Entry kManifest[] = {
     {"dat/image/background/02/light1.png",    Kind::Image, 64, 64, 1, 1, 0, "bgFlame", 1, ""},
     {"dat/image/background/02/light2.png",    Kind::Image, 64, 64, 1, 1, 0, "bgFlame", 2, ""},
     {"dat/image/background/02/light3.png",    Kind::Image, 64, 64, 1, 1, 0, "bgFlame", 3, ""},
-    {"dat/image/background/03/ground.png",    Kind::Image, 256, 256, 1, 1, 0, "bgRockyGround", 0, ""},
+    {"dat/image/background/03/ground.png",    Kind::Image, 256, 256, 1, 1, 0, "bgIcyShore", 0, ""},
     {"dat/image/background/03/rock.png",      Kind::Image, 128, 128, 1, 1, 0, "bgRock", 0, ""},
     {"dat/image/background/04/floor.png",     Kind::Image, 256, 256, 1, 1, 0, "bgRuinFloor", 0, ""},
     {"dat/image/background/04/pillar.png",    Kind::Image, 128, 128, 1, 1, 0, "bgPillar", 0, ""},
