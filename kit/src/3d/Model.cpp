@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "3d/MqoParser.h"
@@ -18,8 +19,27 @@ namespace {
 constexpr long kMaxModelFileBytes = 64L * 1024 * 1024;
 
 struct MaterialGroup {
-    int material = -1;                  // index into the materials, -1 for faces without one
-    std::vector<LitVertex3D> vertices;  // three per triangle, model space
+    int material = -1;                   // index into the materials, -1 for faces without one
+    std::vector<LitVertex3D> vertices;   // model space; corners alike are shared
+    std::vector<std::uint32_t> indices;  // three per triangle
+};
+
+// A face corner as drawn: corners with the same point, normal and uv share one vertex, so each is
+// lit once per draw.
+struct CornerKey {
+    int group, vertex;
+    float nx, ny, nz, u, v;
+    bool operator==(const CornerKey& o) const {
+        return group == o.group && vertex == o.vertex && nx == o.nx && ny == o.ny && nz == o.nz && u == o.u &&
+               v == o.v;
+    }
+};
+struct CornerHash {
+    size_t operator()(const CornerKey& k) const {
+        size_t h = std::hash<int>()(k.vertex) * 31u + std::hash<int>()(k.group);
+        for (float f : {k.nx, k.ny, k.nz, k.u, k.v}) h = h * 1000003u ^ std::hash<float>()(f);
+        return h;
+    }
 };
 
 struct ModelData {
@@ -161,6 +181,7 @@ void AddObject(const MqoObject& object, ModelData& data, std::vector<int>& group
         }
     }
     const float cosFacet = std::cos(object.facet * 3.14159265f / 180.0f);
+    std::unordered_map<CornerKey, std::uint32_t, CornerHash> shared;
 
     for (size_t fi = 0; fi < object.faces.size(); fi++) {
         const MqoFace& f = object.faces[fi];
@@ -183,19 +204,29 @@ void AddObject(const MqoObject& object, ModelData& data, std::vector<int>& group
             data.groups.emplace_back();
             data.groups.back().material = f.material;
         }
-        std::vector<LitVertex3D>& out = data.groups[static_cast<size_t>(group)].vertices;
+        MaterialGroup& out = data.groups[static_cast<size_t>(group)];
+        std::uint32_t index[4];
+        for (int k = 0; k < f.count; k++) {
+            CornerKey key{group, f.v[k], corner[k].x, corner[k].y, corner[k].z, f.uv[k][0], f.uv[k][1]};
+            auto found = shared.find(key);
+            if (found != shared.end()) {
+                index[k] = found->second;
+                continue;
+            }
+            LitVertex3D v{};
+            v.pos = p[static_cast<size_t>(f.v[k])];
+            v.norm = corner[k];
+            v.dif = MakeByteColor(255, 255, 255, 255);
+            v.spc = MakeByteColor(0, 0, 0, 0);
+            v.u = f.uv[k][0];
+            v.v = f.uv[k][1];
+            index[k] = static_cast<std::uint32_t>(out.vertices.size());
+            out.vertices.push_back(v);
+            shared.emplace(key, index[k]);
+        }
         static const int kTriangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
         for (int t = 0; t < f.count - 2; t++) {
-            for (int k : kTriangles[t]) {
-                LitVertex3D v{};
-                v.pos = p[static_cast<size_t>(f.v[k])];
-                v.norm = corner[k];
-                v.dif = MakeByteColor(255, 255, 255, 255);
-                v.spc = MakeByteColor(0, 0, 0, 0);
-                v.u = f.uv[k][0];
-                v.v = f.uv[k][1];
-                out.push_back(v);
-            }
+            for (int k : kTriangles[t]) out.indices.push_back(index[k]);
             data.triangles++;
         }
     }
@@ -320,7 +351,8 @@ int DrawModelHandle(int model) {
         TriangleSource src;
         src.vertices = g.vertices.data();
         src.vertexCount = static_cast<int>(g.vertices.size());
-        src.triangleCount = src.vertexCount / 3;
+        src.indices32 = g.indices.data();
+        src.triangleCount = static_cast<int>(g.indices.size() / 3);
         src.world = &world;
         SubmitTriangles(src, lighting, m.image > 0 ? m.image : IMAGE_UNTEXTURED, 1);
     }
