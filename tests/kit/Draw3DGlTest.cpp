@@ -240,6 +240,20 @@ TEST_F(Gl3DTest, TwoDDrawnAfterThreeDIsNeverHiddenByDepth) {
     Near(Px(448, 480), 255, 255, 0, 1, "depth cleared with the colour");
 }
 
+TEST_F(Gl3DTest, TrianglesKeepTheCameraAndFogTheyWereDrawnWith) {
+    Glow(1, 0, 0);
+    Quad({0, 0, 0}, 100, IMAGE_UNTEXTURED, 0);
+    // Moving the camera and turning fog on afterwards changes nothing already drawn.
+    PlaceCameraLookAt({300, 0, -500}, {300, 0, 0});
+    EnableFog(1);
+    SetFogRgb(0, 255, 0);
+    SetFogRange(0, 1);
+    SetCameraViewCenter(100, 100);
+    DrawRectShape(0, 0, 10, 10, PackColor(0, 0, 255), 1);
+    Snap();
+    Near(Px(448, 480), 255, 0, 0, 1, "drawn where the first camera saw it");
+}
+
 TEST_F(Gl3DTest, ImageZeroAndFreedImagesDrawNothing) {
     int img = Image("white.png", 2, 2, Solid(2, 2, 255, 255, 255));
     FreeImageHandle(img);
