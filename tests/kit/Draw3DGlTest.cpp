@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "../../kit/src/internal/Hooks.h"
 #include "DrawTestSupport.h"
@@ -239,6 +240,20 @@ TEST_F(Gl3DTest, TwoDDrawnAfterThreeDIsNeverHiddenByDepth) {
     Near(Px(448, 480), 255, 255, 0, 1, "depth cleared with the colour");
 }
 
+TEST_F(Gl3DTest, TrianglesKeepTheCameraAndFogTheyWereDrawnWith) {
+    Glow(1, 0, 0);
+    Quad({0, 0, 0}, 100, IMAGE_UNTEXTURED, 0);
+    // Moving the camera and turning fog on afterwards changes nothing already drawn.
+    PlaceCameraLookAt({300, 0, -500}, {300, 0, 0});
+    EnableFog(1);
+    SetFogRgb(0, 255, 0);
+    SetFogRange(0, 1);
+    SetCameraViewCenter(100, 100);
+    DrawRectShape(0, 0, 10, 10, PackColor(0, 0, 255), 1);
+    Snap();
+    Near(Px(448, 480), 255, 0, 0, 1, "drawn where the first camera saw it");
+}
+
 TEST_F(Gl3DTest, ImageZeroAndFreedImagesDrawNothing) {
     int img = Image("white.png", 2, 2, Solid(2, 2, 255, 255, 255));
     FreeImageHandle(img);
@@ -254,6 +269,40 @@ TEST_F(Gl3DTest, ImageZeroAndFreedImagesDrawNothing) {
     EXPECT_EQ(DrawIndexedTriangles3D(v, 3, bad, 1, IMAGE_UNTEXTURED, 0), -1) << "index past the vertices";
     Snap();
     Near(Px(470, 460), 0, 0, 0, 0, "nothing drawn");
+}
+
+TEST_F(Gl3DTest, ModelDrawnLitWithItsMaterialsWherePlaced) {
+    // The fixture's box (100 units, material "wood" without its texture) stands in front of a
+    // half-transparent sheet of 200 units (material "plain").
+    std::filesystem::copy_file(std::string(TALVESK_FIXTURES) + "/model/box.mqo", root_.Path("box.mqo"));
+    int model = LoadModelToHandle("box.mqo");
+    ASSERT_GT(model, 0);
+    int copy = CopyModelHandle(model);
+    ASSERT_GT(copy, 0);
+    SetModelPosition(copy, {300, 0, 0});
+    SetModelScale(copy, {0.5f, 0.5f, 0.5f});
+    UseDepthTest3D(1);
+    UseDepthWrite3D(1);
+    EXPECT_EQ(DrawModelHandle(model), 0);
+    FreeModelHandle(model);
+    EXPECT_EQ(DrawModelHandle(copy), 0) << "the copy outlives the original";
+    Snap();
+    // Front face: colour (1, 0.5, 0.25) x (emissive 0.1 + ambient 0.6 x 0.5 + diffuse 0.8), clamped,
+    // plus a specular 0.2 seen almost head-on.
+    Near(Px(448, 480), 255, 203, 127, 3, "box front, lit, untextured");
+    // The sheet beside the box: (0.2, 0.4, 0.6) x (1 + 0.25 x 0.5) at alpha 0.5 over black.
+    Near(Px(448 + 130, 480), 29, 57, 86, 2, "sheet around the box");
+    Near(Px(448 + 180, 480), 0, 0, 0, 0, "outside the sheet");
+    // The copy: half size at x 300; its front face at depth 475 covers 43.8 pixels each way.
+    float x = 0, y = 0, depth = 0;
+    ASSERT_TRUE(kit::ProjectToScreen({300, 0, -25}, x, y, depth));
+    int cx = static_cast<int>(x);
+    // Seen from the side, its highlight is weaker (0.17).
+    Near(Px(cx, 480), 255, 195, 119, 3, "copy front");
+    Near(Px(cx + 40, 480 - 40), 255, 195, 119, 3, "copy front, near its corner");
+    Near(Px(cx, 480 + 50), 29, 57, 86, 2, "copy's sheet below its box");
+    FreeModelHandle(copy);
+    EXPECT_EQ(DrawModelHandle(copy), -1);
 }
 
 }  // namespace

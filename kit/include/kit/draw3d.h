@@ -33,7 +33,9 @@
 //   then colour x texel + specular, then fog.
 // - Material at start-up: diffuse (1, 1, 1, 1), ambient, specular and emissive (0, 0, 0, 0),
 //   power 20. Vertex colours off (UseVertexDiffuse(0), UseVertexSpecular(0)): the material counts.
-// - Depth test and depth write off at start-up.
+// - Depth test and depth write off at start-up. Only the virtual screen has a depth buffer: 3D drawn
+//   into a render-target image is neither depth tested nor written.
+// - Queued triangles keep the camera and fog they were drawn with: changing either draws them first.
 // - Alpha: `trans` 1 uses the texel's alpha, 0 draws the texels opaque. The kit's blend rule, its
 //   strength and the draw tint apply as in 2D. Alpha test: SetAlphaTestRule applies to 3D too, on
 //   the texel's alpha (0..255); with the default rule (-1, 0) a 3D texel of alpha 0 is discarded
@@ -156,7 +158,8 @@ int DrawModelHandle(int model);
 
 namespace kit {
 
-// Puts every 3D setting back to the start-up choices above (InitializeKit does this).
+// Puts every 3D setting back to the start-up choices above (the renderer's start, and so
+// InitializeKit, does this).
 void Reset3DState();
 
 // The camera's matrices: world to view, and view to the virtual screen (clip space).

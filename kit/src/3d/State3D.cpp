@@ -44,7 +44,11 @@ Settings MakeDefaults() {
 
 Settings g_settings = MakeDefaults();
 
-void ViewChanged() { g_settings.viewVersion++; }
+// Triangles queued under the old camera or fog are drawn before it changes.
+void ViewChanging() {
+    Flush3DQueue();
+    g_settings.viewVersion++;
+}
 
 int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
@@ -84,6 +88,7 @@ using kit::d3::g_settings;
 namespace kit {
 
 void Reset3DState() {
+    d3::Flush3DQueue();
     unsigned version = g_settings.viewVersion;
     g_settings = d3::MakeDefaults();
     g_settings.viewVersion = version + 1;
@@ -139,20 +144,21 @@ int UseDepthWrite3D(int enable) {
 }
 
 int SetCameraClipRange(float nearZ, float farZ) {
+    kit::d3::ViewChanging();
     g_settings.camera.nearZ = nearZ;
     g_settings.camera.farZ = farZ;
-    kit::d3::ViewChanged();
     return 0;
 }
 
 int SetCameraViewCenter(float x, float y) {
+    kit::d3::ViewChanging();
     g_settings.camera.centerX = x;
     g_settings.camera.centerY = y;
-    kit::d3::ViewChanged();
     return 0;
 }
 
 int PlaceCameraLookAt(Vec3f position, Vec3f target) {
+    kit::d3::ViewChanging();
     using namespace kit::d3;
     Camera& c = g_settings.camera;
     Vec3f d = Sub(target, position);
@@ -167,11 +173,11 @@ int PlaceCameraLookAt(Vec3f position, Vec3f target) {
     c.position = position;
     c.target = target;
     DeriveAxes(c);
-    ViewChanged();
     return 0;
 }
 
 int PlaceCameraByAngles(Vec3f position, float v, float h, float t) {
+    kit::d3::ViewChanging();
     using namespace kit::d3;
     Camera& c = g_settings.camera;
     float distance = Length(Sub(c.target, c.position));
@@ -183,7 +189,6 @@ int PlaceCameraByAngles(Vec3f position, float v, float h, float t) {
     DeriveAxes(c);
     c.target = {position.x + c.forward.x * distance, position.y + c.forward.y * distance,
                 position.z + c.forward.z * distance};
-    ViewChanged();
     return 0;
 }
 
@@ -197,23 +202,23 @@ float ReadCameraAngleH() { return g_settings.camera.h; }
 float ReadCameraAngleT() { return g_settings.camera.t; }
 
 int EnableFog(int enable) {
+    kit::d3::ViewChanging();
     g_settings.fog.enabled = enable != 0;
-    kit::d3::ViewChanged();
     return 0;
 }
 
 int SetFogRgb(int r, int g, int b) {
+    kit::d3::ViewChanging();
     g_settings.fog.r = kit::d3::Clamp255(r);
     g_settings.fog.g = kit::d3::Clamp255(g);
     g_settings.fog.b = kit::d3::Clamp255(b);
-    kit::d3::ViewChanged();
     return 0;
 }
 
 int SetFogRange(float start, float end) {
+    kit::d3::ViewChanging();
     g_settings.fog.start = start;
     g_settings.fog.end = end;
-    kit::d3::ViewChanged();
     return 0;
 }
 

@@ -39,6 +39,9 @@ float FocalLength(int screenHeight);
 Mat4f Projection(int targetWidth, int targetHeight);
 Mat4f ViewProjection(int targetWidth, int targetHeight);
 
+// Draws the queued triangles now (Renderer3D).
+void Flush3DQueue();
+
 // The directional light (fixed).
 constexpr Vec3f kLightDirection{0.0f, 0.0f, 1.0f};
 constexpr float kLightDiffuse = 1.0f, kLightSpecular = 1.0f, kLightAmbient = 0.5f;
