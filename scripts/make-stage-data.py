@@ -150,11 +150,11 @@ def chapter3():
     s += sprite("SpriteRenderer", 0, "ground", (0, 0, 0), size=(1024, 1024), trans=0)
     for k in range(7):  # boulders
         x, y = rnd.uniform(-480, 480), rnd.uniform(-480, 480)
-        sc = rnd.uniform(0.8, 1.6)
+        sc = rnd.uniform(0.5, 1.0)
         s += model(0, "rock", (x, y, 0), angle=(UPRIGHT, rnd.uniform(0, 6.28), 0), scale=(sc, sc * 0.8, sc))
     for k in range(3):  # rock spires
         x, y = rnd.uniform(-460, 460), rnd.uniform(-460, 460)
-        sc = rnd.uniform(0.8, 1.3)
+        sc = rnd.uniform(0.5, 0.85)
         s += model(1, "spire", (x, y, 0), angle=(UPRIGHT, rnd.uniform(0, 6.28), 0), scale=(sc, sc, sc))
     s += "</ModelRoot>\n"
     write("dat2/xml/background/03/stage.txt", s)
@@ -170,10 +170,10 @@ def chapter4():
         s += sprite("SpriteRenderer", 0, "floor", (gx, 0, 0), size=(1024, 1024), trans=0)
     for k in range(4):  # two rows of columns along the way, 256 apart
         for side in (-1, 1):
-            s += model(0, "pillar", (side * 300, -384 + 256 * k, 0))
+            s += model(0, "pillar", (side * 380, -384 + 256 * k, 0))
     rnd = random.Random(4)
     for k in range(5):  # fallen blocks
-        x, y = rnd.choice((-1, 1)) * rnd.uniform(120, 460), rnd.uniform(-480, 480)
+        x, y = rnd.choice((-1, 1)) * rnd.uniform(200, 480), rnd.uniform(-480, 480)
         s += model(1, "block", (x, y, 0), angle=(UPRIGHT, rnd.uniform(0, 6.28), 0))
     s += "</ModelRoot>\n"
     write("dat2/xml/background/04/stage.txt", s)
@@ -199,7 +199,7 @@ def extra():
         s += sprite("SpriteRenderer", 0, "cloud", (x, y, z), size=(sz, sz * 0.7))
     for k in range(3):
         x, y = rnd.choice((-1, 1)) * rnd.uniform(150, 480), rnd.uniform(-480, 480)
-        sc = rnd.uniform(0.9, 1.5)
+        sc = rnd.uniform(0.5, 0.9)
         s += model(0, "island", (x, y, rnd.uniform(-60, 40)), angle=(UPRIGHT, rnd.uniform(0, 6.28), 0),
                    scale=(sc, sc, sc))
     for k in range(5):
@@ -302,11 +302,11 @@ def models():
     spire = lathe([(70, 0), (55, 90), (42, 180), (26, 270), (10, 340), (0.0, 360)], 7, rnd, 0.15)
     mqo("dat/image/background/03/Object2.mqo", [ROCK], [("spire",) + spire])
     # Chapter 4: a column with a base and a capital, and a fallen block.
-    stone = {"name": "stone", "col": (0.95, 0.92, 0.84), "dif": 0.9, "amb": 0.6, "emi": 0.1, "spc": 0.1,
+    stone = {"name": "stone", "col": (0.85, 0.83, 0.78), "dif": 0.7, "amb": 0.5, "emi": 0.05, "spc": 0.1,
              "power": 10.0, "tex": "pillar.png"}
-    column = merge(box(110, 30, 110), lathe([(40, 30), (36, 330)], 12), box(120, 30, 120, 330))
+    column = merge(box(90, 24, 90), lathe([(32, 24), (28, 230)], 12), box(96, 24, 96, 230))
     mqo("dat/image/background/04/pillar.mqo", [stone], [("column",) + column])
-    mqo("dat/image/background/04/block.mqo", [stone], [("block",) + box(120, 60, 80)])
+    mqo("dat/image/background/04/block.mqo", [stone], [("block",) + box(90, 40, 60)])
     # Extra chapter: a floating island, grass on top and rock hanging beneath.
     grass = {"name": "grass", "col": (0.35, 0.60, 0.30), "dif": 0.9, "amb": 0.7, "emi": 0.1, "spc": 0.0,
              "power": 5.0}

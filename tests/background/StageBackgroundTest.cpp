@@ -19,6 +19,7 @@
 #include "BackgroundEX.h"
 #include "BackgroundFixture.h"
 #include "BackgroundPH.h"
+#include "MV1Renderer.h"
 #include "SpriteAnimation.h"
 #include "kit/image.h"
 
@@ -389,4 +390,44 @@ TEST(StageBackgroundDeathTest, ABrokenStageFileStopsNamingTheFileAndWhatIsMissin
             ::testing::ExitedWithCode(99), c.report)
             << c.rel << " " << c.text;
     }
+}
+
+TEST_F(StageBackgroundTest, EveryTileOwnsItsModelCopiesAndDeletingTheStageFreesThemAll) {
+    int before = kit::LiveModelHandles();
+    auto* bg = new Background03();
+    ASSERT_EQ(bg->models.size(), 2u);
+    ASSERT_GT(bg->models[0], 0);
+    // Two models loaded, and two placed per tile in six tiles: twelve copies (the third model element
+    // names an index past the list and gets none).
+    EXPECT_EQ(kit::LiveModelHandles(), before + 2 + 12);
+    const StageTile& tile = *bg->tiles[2];
+    auto* rockB = dynamic_cast<MV1Renderer*>(tile.renderers[1]);
+    auto* rockA = dynamic_cast<MV1Renderer*>(tile.renderers[2]);
+    auto* pastModels = dynamic_cast<MV1Renderer*>(tile.renderers[4]);
+    ASSERT_NE(rockB, nullptr);
+    ASSERT_NE(rockA, nullptr);
+    ASSERT_NE(pastModels, nullptr);
+    EXPECT_EQ(pastModels->getModel(), -1);
+    EXPECT_NE(rockA->getModel(), rockB->getModel());
+    // Each copy stands where its tile puts it: file position + origin (tile 2 at y 2048).
+    kit::ModelInfo info;
+    ASSERT_TRUE(kit::ReadModelInfo(rockB->getModel(), info));
+    EXPECT_EQ(info.position.x, 30.0f);
+    EXPECT_EQ(info.position.y, 40.0f + 2048.0f);
+    // Drawing: tile by tile in document order (sprites by image, models by model handle).
+    clearRecords();
+    bg->draw();
+    std::vector<int> want;
+    for (const StageTile* t : bg->tiles) {
+        want.push_back(bg->textures[1]);
+        want.push_back(dynamic_cast<MV1Renderer*>(t->renderers[1])->getModel());
+        want.push_back(dynamic_cast<MV1Renderer*>(t->renderers[2])->getModel());
+    }
+    std::vector<int> drawn;
+    for (int h : drawn3D()) {
+        if (h != -1) drawn.push_back(h);  // the untextured sprite past the texture list
+    }
+    EXPECT_EQ(drawn, want);
+    delete bg;
+    EXPECT_EQ(kit::LiveModelHandles(), before);
 }
