@@ -20,13 +20,10 @@
 
 MenuScene::MenuScene(ISceneChangedListener* listener, const ScenePrmBase*) : Scene(listener) {
     font = SelectScreen::makeFont(20, 3, 19);
-    if (SavedData::getInstance().itemEquipped[StoreItem::Pot]) {
-        background = LoadImageToHandle("dat/image/menu/april/back.jpg");
-        shineOverlay = LoadImageToHandle("dat/image/menu/april/backShine.png");
-    } else {
-        background = LoadImageToHandle("dat/image/menu/back.jpg");
-        shineOverlay = LoadImageToHandle("dat/image/menu/backShine.png");
-    }
+    potShown = SavedData::getInstance().itemEquipped[StoreItem::Pot] != 0;
+    background = LoadImageToHandle(potShown ? "dat/image/menu/april/back.jpg" : "dat/image/menu/back.jpg");
+    shineOverlay =
+        LoadImageToHandle(potShown ? "dat/image/menu/april/backShine.png" : "dat/image/menu/backShine.png");
     LoadImageTiles("dat/image/menu/menuItem.png", ENTRY_COUNT, 1, ENTRY_COUNT, 264, 40, tiles);
     version = getVersionString();
     versionWidth = MeasureTextWidth(version.c_str(), (int)version.size(), font);

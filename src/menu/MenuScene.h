@@ -27,6 +27,7 @@ class MenuScene : public Scene {
     const SelectScreen& getScreen() const { return screen; }
     const std::vector<std::unique_ptr<MenuItem>>& getItems() const { return items; }
     int getBackground() const { return background; }
+    bool isPotShown() const { return potShown; }  // the alternate title pictures
 
   private:
     void buildItems();
@@ -39,6 +40,7 @@ class MenuScene : public Scene {
     int background = -1;
     int shineOverlay = -1;
     int tiles[ENTRY_COUNT];
+    bool potShown = false;
     int cursor = 0;
     int shineAlpha = 0;
     std::string version;
