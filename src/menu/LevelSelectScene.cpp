@@ -82,6 +82,7 @@ void LevelSelectScene::onDecided() {
 }
 
 bool LevelSelectScene::update() {
+    if (items.empty()) initialize();  // the entries are built when the screen becomes the top
     int count = entryCount();
     if (screen.isIdle()) {
         int to = cursor;
