@@ -52,9 +52,10 @@ MenuRun runScript(const std::string& script, int frames, const std::string& root
     char line[1024];
     while (std::fgets(line, sizeof line, pipe)) {
         run.lastLine = line;
+        // Frames of play print the play's digest and counts instead of the scene.
         const char* at = std::strstr(line, "\"scene\":");
-        if (!at) continue;
-        int scene = std::atoi(at + 8);
+        int scene = at ? std::atoi(at + 8) : std::strstr(line, "\"bullets\":") ? SceneId::Game : -1;
+        if (scene < 0) continue;
         if (run.scenes.empty() || run.scenes.back() != scene) run.scenes.push_back(scene);
     }
     int status = pclose(pipe);
@@ -111,6 +112,11 @@ TEST_F(PlaytestMenus, ChapterPracticeOfTheSecondChapterPlaysItOverTheSelect) {
     EXPECT_EQ(run.scenes, (Ids{SceneId::Logo, SceneId::Menu, SceneId::PracticeSelect, SceneId::Game}));
     // The title menu and the select stay below the practice.
     EXPECT_NE(run.lastLine.find("\"depth\":3,"), std::string::npos) << run.lastLine;
+    // Leaving the practice comes back to the select.
+    MenuRun back = runScript("chapter_practice_2.txt", 460, root);
+    EXPECT_EQ(back.scenes, (Ids{SceneId::Logo, SceneId::Menu, SceneId::PracticeSelect, SceneId::Game,
+                                SceneId::PracticeSelect}));
+    EXPECT_NE(back.lastLine.find("\"depth\":2,"), std::string::npos) << back.lastLine;
 
     // Without the first chapter cleared the second is refused and the select stays.
     MenuRun refused = runScript("chapter_practice_2.txt", 330, freshRoot("practice-locked", nullptr));
@@ -126,10 +132,11 @@ TEST_F(PlaytestMenus, SpellPracticeOfAnAttackMetBeforePlaysItOverTheSelect) {
         stats.save();
         stats.counts = before;
     });
-    MenuRun run = runScript("spell_practice.txt", 330, root);
+    MenuRun run = runScript("spell_practice.txt", 460, root);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.scenes, (Ids{SceneId::Logo, SceneId::Menu, SceneId::SpellPractice, SceneId::Game}));
-    EXPECT_NE(run.lastLine.find("\"depth\":3,"), std::string::npos) << run.lastLine;
+    EXPECT_EQ(run.scenes, (Ids{SceneId::Logo, SceneId::Menu, SceneId::SpellPractice, SceneId::Game,
+                               SceneId::SpellPractice}));
+    EXPECT_NE(run.lastLine.find("\"depth\":2,"), std::string::npos) << run.lastLine;
 
     // An attack never met is refused with the error sound only.
     MenuRun refused = runScript("spell_practice.txt", 330, freshRoot("spell-unmet", nullptr));
