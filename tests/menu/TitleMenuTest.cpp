@@ -1,4 +1,6 @@
 // The logo's timeline, the title menu's entries and requests, and the menu music.
+#include <vorbis/vorbisfile.h>
+
 #include <cstring>
 
 #include "LogoScene.h"
@@ -277,10 +279,22 @@ TEST_F(MenuMusicTest, LoadsOnceLoopsAndRestartsOnlyAfterAStop) {
     bgm.playMenu();
     EXPECT_EQ(mix(4410), next);
 
-    // Past the end of the track it keeps playing from its loop start.
-    for (int second = 0; second < 31; ++second) mix(44100);
+    // Past the end of the track it goes on from its loop start: what follows the end is what followed
+    // the loop start the first time.
+    OggVorbis_File vf;
+    ASSERT_EQ(ov_fopen((std::string(TALVESK_GAME_DIR) + "/" + BGM::PATH).c_str(), &vf), 0);
+    const int64_t total = ov_pcm_total(&vf, -1);
+    ov_clear(&vf);
+    const int loopFrame = BGM::LOOP_START_MS * 44100 / 1000;
+    StopSoundHandle(handle);
+    bgm.playMenu();
+    mix(loopFrame);
+    std::vector<int16_t> afterLoopStart = mix(4410);
+    mix(static_cast<int>(total - loopFrame - 4410));
     EXPECT_EQ(IsSoundPlaying(handle), 1);
-    EXPECT_GT(energy(mix(4410)), 0);
+    std::vector<int16_t> afterEnd = mix(4410);
+    EXPECT_GT(energy(afterEnd), 0);
+    EXPECT_EQ(afterEnd, afterLoopStart);
 
     // Freed by the title menu, the next call loads it again.
     {
