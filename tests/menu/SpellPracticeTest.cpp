@@ -202,7 +202,14 @@ TEST_F(SpellPracticeTest, CellsShowCapturesOverTriesAndTheNameOnceMet) {
 }
 
 TEST_F(SpellPracticeTest, TheCursorFrameShrinksFromTheScreenOntoTheFirstCell) {
+    kit::SetDrawRecording(true);
     SpellPracticeScene fresh(&listener, nullptr);
+    // Every cell starts cleared to full transparency, also those never drawn into.
+    int cleared = 0;
+    for (const kit::DrawRecord& r : kit::DrawRecords())
+        if (std::string(r.op) == "FillImageColor") cleared++;
+    EXPECT_EQ(cleared, 344);
+    kit::SetDrawRecording(false);
     const SpellPracticeCursol& frame = fresh.getCursorFrame();
     EXPECT_EQ(frame.x, 0);
     EXPECT_EQ(frame.width, 1280);
