@@ -192,7 +192,8 @@ int main(int argc, char** argv) {
         for (const auto* list : {&kManifest[0], &kMenuManifest[0]}) {
             int size = list == kManifest ? kManifestSize : kMenuManifestSize;
             for (const Entry* e = list; e != list + size; ++e)
-                if ((e->kind == Kind::Music) == (pass == 0)) work.push_back({e, {}, outDir / fs::u8path(e->path)});
+                if ((e->kind == Kind::Music) == (pass == 0))
+                    work.push_back({e, {}, outDir / fs::u8path(e->path)});
         }
     if (!dataDir.empty() && fs::is_directory(dataDir)) {
         std::vector<fs::path> files;
