@@ -15,6 +15,7 @@ class Ch5Record {
   public:
     virtual ~Ch5Record() = default;
     std::vector<BulletPrm> volley;  // the bullets the last call appended
+    std::vector<Bullet*> fired;     // the same bullets (valid while they stay in the list)
     int stateZeroBefore = 0, stateZeroAfter = 0;
 
   protected:
@@ -25,14 +26,18 @@ class Ch5Record {
     }
 };
 
-#define CH5_SLOT(n)                                                                                     \
-    void Barrage##n() override {                                                                        \
-        size_t before = this->bullets.size();                                                           \
-        stateZeroBefore = stateZero(*this);                                                             \
-        Level::Barrage##n();                                                                            \
-        stateZeroAfter = stateZero(*this);                                                              \
-        volley.clear();                                                                                 \
-        for (size_t i = before; i < this->bullets.size(); i++) volley.push_back(this->bullets[i]->prm); \
+#define CH5_SLOT(n)                                              \
+    void Barrage##n() override {                                 \
+        size_t before = this->bullets.size();                    \
+        stateZeroBefore = stateZero(*this);                      \
+        Level::Barrage##n();                                     \
+        stateZeroAfter = stateZero(*this);                       \
+        volley.clear();                                          \
+        fired.clear();                                           \
+        for (size_t i = before; i < this->bullets.size(); i++) { \
+            volley.push_back(this->bullets[i]->prm);             \
+            fired.push_back(this->bullets[i]);                   \
+        }                                                        \
     }
 
 template <class Level>
