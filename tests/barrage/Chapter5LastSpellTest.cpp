@@ -502,3 +502,93 @@ TEST(Chapter5LastSpell, FullRunOnNormalToTheTimeLimit) {
     EXPECT_EQ(run.rig.boss.timeLimit, 8750);
     EXPECT_GT(maxLive, 500);
 }
+
+TEST(Chapter5LastSpell, KindAWaitsSixHundredFrames) {
+    Ch5Run run(0, 55, 20261217, false);
+    run.rig.moveBoss = false;
+    startAt(run, 0);
+    for (int t = 0; t < 122; t++) ASSERT_EQ(run.step().fired, 0) << "t " << t;
+    PatternFrame f = run.step();  // t = 122: the circle's count 153 is a multiple of 3
+    ASSERT_EQ(f.fired, 4 * 5);
+    const std::vector<BulletPrm>& v = run.volley();
+    float a0 = getAngle(v[0].x, v[0].y, 448, 480);
+    double d = 2 / 200.0 * 1.0471975803375244;
+    EXPECT_EQ(v[0].state, 94);
+    EXPECT_EQ(v[0].speed, 3.0f);
+    EXPECT_EQ(v[0].persistent, 1);
+    EXPECT_EQ(v[1].state, 104);
+    EXPECT_EQ(v[1].speed, 1.5f);
+    EXPECT_EQ(v[1].persistent, 0);
+    EXPECT_NEAR(v[1].angle, a0 + 3.1415927f + 0.5235988f, 1e-5f);
+    EXPECT_NEAR(v[2].angle, a0 + 3.1415927f + 0.5235988f - 1.0471976f, 1e-5f);
+    EXPECT_EQ(v[3].state, 394);
+    EXPECT_NEAR(v[3].angle, (float)((double)(a0 + 0.3926991f) + d), 1e-6f);
+    EXPECT_EQ(v[4].state, 300);
+    EXPECT_NEAR(v[4].angle, (float)((double)(a0 - 0.3926991f) - d), 1e-6f);
+    Bullet* first = run.record->fired[0];
+    for (int age = 1; age <= 95; age++) run.step();
+    EXPECT_EQ(first->prm.speed, 0.0f);  // stopped at age 95
+    for (int age = 96; age < 600; age++) run.step();
+    EXPECT_EQ(first->prm.speed, 0.0f);
+    run.step();  // age 600
+    EXPECT_NEAR(first->prm.speed, 0.05f, 1e-7f);
+}
+
+TEST(Chapter5LastSpell, KindsCAndDLayAndRelease) {
+    for (int level = 1; level < 3; level++) {
+        SCOPED_TRACE(levelName(level));
+        const Spell::Row055& k = Spell::rows055[level];
+        const int startC = Spell::phaseStart(k, 1), startD = Spell::phaseStart(k, 2);
+        // Kind C keeps the bullets of the sub-phase before.
+        Ch5Run run(level, 55, 20261217, false);
+        run.rig.moveBoss = false;
+        startAt(run, 0);
+        while (run.barrage().frameCount < startC) run.step();
+        int left = (int)run.barrage().bullets.size();
+        PatternFrame f = run.step();
+        EXPECT_EQ(f.live, left);
+        Bullet* laid = nullptr;
+        int laidAt = -1;
+        for (int t = 1; t < 500; t++) {
+            f = run.step();
+            if (f.fired == 0) continue;
+            const std::vector<BulletPrm>& v = run.volley();
+            ASSERT_EQ(f.fired % 5, 0);
+            EXPECT_EQ(v[0].speed, 0.0f);
+            EXPECT_EQ(v[0].state, (int)getDistance(v[0].x, v[0].y, 448, 480));
+            EXPECT_EQ(v[4].state, k.c.fifthState);
+            EXPECT_NEAR(v[1].angle - v[0].angle, 1.2566371f, 1e-5f);
+            if (laid == nullptr && v[0].state < 500) {
+                laid = run.record->fired[0];
+                laidAt = v[0].state + 600;
+            }
+        }
+        ASSERT_NE(laid, nullptr);
+        while (run.barrage().frameCount < startC + laidAt) run.step();
+        EXPECT_EQ(laid->prm.speed, 0.0f);
+        run.step();
+        EXPECT_NEAR(laid->prm.speed, (float)k.c.restart, 1e-7f);
+        // Kind D: three shots, stopping 20 frames after their state, all off again from t = 720 to 869.
+        while (run.barrage().frameCount < startD + 120) run.step();
+        Bullet* shot = nullptr;
+        for (int t = 120; t < 500; t++) {
+            f = run.step();
+            if (f.fired == 0) continue;
+            const std::vector<BulletPrm>& v = run.volley();
+            ASSERT_EQ(f.fired % 3, 0);
+            EXPECT_EQ(v[0].state, (t - 120) / 2);
+            EXPECT_EQ(v[0].speed, 3.0f);
+            EXPECT_NEAR(v[1].angle - v[0].angle, 0.5235988f, 1e-5f);
+            EXPECT_NEAR(v[2].angle - v[0].angle, -0.5235988f, 1e-5f);
+            EXPECT_EQ(v[1].persistent, 0);
+            if (shot == nullptr) shot = run.record->fired[0];
+        }
+        ASSERT_NE(shot, nullptr);
+        while (run.barrage().frameCount < startD + 720) run.step();
+        EXPECT_EQ(shot->prm.speed, 0.0f);
+        while (run.barrage().frameCount <= startD + 869) run.step();
+        EXPECT_NEAR(shot->prm.speed, 150 * k.d.restart, 1e-4);
+        run.step();
+        EXPECT_NEAR(shot->prm.speed, 150 * k.d.restart, 1e-4);
+    }
+}
