@@ -592,3 +592,128 @@ TEST(Chapter5LastSpell, KindsCAndDLayAndRelease) {
         EXPECT_NEAR(shot->prm.speed, 150 * k.d.restart, 1e-4);
     }
 }
+
+namespace {
+// Each level's constants of the sub-phase kinds, as the tables give them.
+struct KindConstants {
+    int bW, bK;     // kind B: odd circles fire while c % W < K
+    int cM;         // kind C: c % M <= 2
+    int dm, dK;     // kind D: c % m == 0 and c % 30 < K
+    int eP1[4];     // kind E: single shots every P1
+    float eO[4];    // kind E: line turn O
+    int fm, fK;     // kind F: u % m == 0 and u % 100 < K
+    double gF, gO;  // kind G: spread and offset of part 2
+};
+const KindConstants kindConstants[3] = {
+    {50, 15, 0, 0, 0, {15, 15, 21, 35}, {0.34906587f, -0.31415927f, 0.2617994f, -0.15707964f}, 4, 70, 0, 0},
+    {40,
+     15,
+     18,
+     4,
+     13,
+     {15, 21, 15, 21},
+     {0.31415927f, -0.28559935f, 0.20943952f, -0.06283186f},
+     3,
+     80,
+     0.942477822303772,
+     0.10471975803375244},
+    {30,
+     20,
+     13,
+     3,
+     16,
+     {7, 9, 15, 15},
+     {0.31415927f, -0.24166098f, 0.18479957f, -0.044879895f},
+     2,
+     90,
+     1.0053096771240233,
+     0.04188790321350098},
+};
+
+// Bullets a circle fires at sub-phase frame t with its own count c, by the kind's firing rule.
+int expectedShots(const KindConstants& k, Spell::Kind kind, int n, int c, int t) {
+    int u = t - 120;
+    switch (kind) {
+        case Spell::A:
+            return t >= 120 && t < 500 && c % 3 == 0 ? 5 : 0;
+        case Spell::B: {
+            if (t < 120 || t >= 500) return 0;
+            int shots = c % 2 == 0 ? 2 : 0;
+            if (n % 2 == 0 && c % 2 == 0) shots++;
+            if (n % 2 == 1 && c % k.bW < k.bK && c % 4 == 0) shots++;
+            return shots;
+        }
+        case Spell::C:
+            return t >= 120 && t < 500 && c % k.cM <= 2 ? 5 : 0;
+        case Spell::D:
+            return t >= 120 && t < 500 && c % k.dm == 0 && c % 30 < k.dK ? 3 : 0;
+        case Spell::E: {
+            if (t < 120 || t >= 435) return 0;
+            const int lineEvery[4] = {3, 5, 5, 5};
+            int shots = u % k.eP1[n] == 0 ? 1 : 0;
+            if (u % lineEvery[n] == 0) shots += n == 0 ? 3 : 6;
+            return shots;
+        }
+        case Spell::F:
+            return t >= 120 && t < 500 && u % k.fm == 0 && u % 100 < k.fK ? 4 : 0;
+        case Spell::G: {
+            if (t < 120 || t >= 520 || c % 3 != 0) return 0;
+            int shots = 1;
+            if (n % 2 == 1 && c % 30 < 12) shots += 2;
+            if (n % 2 == 0 && c % 30 >= 15 && c % 30 < 27) shots += 2;
+            return shots;
+        }
+        default:
+            return t >= 120 && t < 500 ? 4 : 0;
+    }
+}
+}  // namespace
+
+// Every level's whole timeline: on each frame the bullets fired are those its constants give each circle
+// still on the field; kind E's lines and kind G's second part turn by the level's offsets.
+TEST(Chapter5LastSpell, FiringFramesFollowEachLevelsConstants) {
+    const int stopE[4] = {0, 22, 44, 66};
+    for (int level = 0; level < 3; level++) {
+        SCOPED_TRACE(levelName(level));
+        const Spell::Row055& row = Spell::rows055[level];
+        const KindConstants& k = kindConstants[level];
+        Ch5Run run(level, 55, 20261217, false);
+        int lines = 0, seconds = 0;
+        for (int c = 0; c < row.timeLimit; c++) {
+            int t = -1;
+            int i = Spell::phaseAt(row, c, &t);
+            Spell::Kind kind = i >= 0 ? row.table[i].kind : Spell::H;
+            int expected = 0;
+            if (i >= 0 && t != 0 && t != 700) {
+                for (Launcher* l : run.barrage().launchers)
+                    expected += expectedShots(k, kind, l->tag, l->count, t);
+            }
+            PatternFrame f = run.step();
+            ASSERT_EQ(f.fired, expected) << "frame " << c << " t " << t;
+            for (const BulletPrm& p : run.volley()) {
+                float a0 = getAngle(p.x, p.y, 448, 480);
+                if (kind == Spell::E && p.persistent) {
+                    for (int n = 0; n < 4; n++) {
+                        if (p.color != Spell::selectColor(n, "", 0)) continue;
+                        if (p.state >= stopE[n] && p.state <= stopE[n] + 14 &&
+                            (p.state - stopE[n]) % 7 == 0) {
+                            EXPECT_NEAR(p.angle, a0 + k.eO[n], 1e-5f) << "frame " << c;
+                            lines++;
+                        }
+                    }
+                }
+                if (kind == Spell::G && (p.color == 5 || p.color == 1)) {
+                    double e = (t - 120) * k.gF / 400.0;
+                    float plus = (float)((double)a0 + k.gO + e), minus = (float)((double)a0 - k.gO - e);
+                    EXPECT_TRUE(std::fabs(p.angle - plus) < 1e-5f || std::fabs(p.angle - minus) < 1e-5f)
+                        << "frame " << c;
+                    seconds++;
+                }
+            }
+        }
+        EXPECT_GT(lines, 100);
+        if (level > 0) {
+            EXPECT_GT(seconds, 100);
+        }
+    }
+}
