@@ -174,7 +174,7 @@ void fireFrom(BarrageBoss& b, const Chapter5LastSpell::Row055& k, Kind kind, Lau
             int u = t - 120;
             if (u % k.f.every != 0 || u % 100 >= k.f.window) return;
             float turn = (float)u * 3.1415927f / 3.0f / 380.0f;
-            float a = (float)((double)a0 + (double)turn - 0.5235988);
+            float a = (float)((double)a0 + (double)turn - (double)0.5235988f);
             BulletPrm p = barrier(colour(), u / 2, 3, true);
             K::fire(b, p, x, y, a);
             K::sound(SeId::EnemyShot);

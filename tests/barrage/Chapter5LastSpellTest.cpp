@@ -310,7 +310,8 @@ TEST(Chapter5LastSpell, KindFCrossesStartTogether) {
             EXPECT_NEAR(v[2].angle - v[0].angle, 1.5707964f, 1e-5f);
             EXPECT_NEAR(v[3].angle - v[0].angle, 3 * 1.5707964f, 1e-5f);
             float a0 = getAngle(v[0].x, v[0].y, 448, 480);
-            float a = (float)((double)a0 + (double)((float)u * 3.1415927f / 3.0f / 380.0f) - 0.5235988);
+            float a =
+                (float)((double)a0 + (double)((float)u * 3.1415927f / 3.0f / 380.0f) - (double)0.5235988f);
             EXPECT_NEAR(v[0].angle, a, 1e-6f);
             if (first == nullptr) first = run.record->fired[0];
         }
