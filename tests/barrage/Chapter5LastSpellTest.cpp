@@ -603,7 +603,7 @@ struct KindConstants {
     int eP1[4];     // kind E: single shots every P1
     float eO[4];    // kind E: line turn O
     int fm, fK;     // kind F: u % m == 0 and u % 100 < K
-    double gF, gO;  // kind G: spread and offset of part 2
+    double gF, gO;  // kind G: spread and offset of the side shots
 };
 const KindConstants kindConstants[3] = {
     {50, 15, 0, 0, 0, {15, 15, 21, 35}, {0.34906587f, -0.31415927f, 0.2617994f, -0.15707964f}, 4, 70, 0, 0},
@@ -671,7 +671,7 @@ int expectedShots(const KindConstants& k, Spell::Kind kind, int n, int c, int t)
 }  // namespace
 
 // Every level's whole timeline: on each frame the bullets fired are those its constants give each circle
-// still on the field; kind E's lines and kind G's second part turn by the level's offsets.
+// still on the field; kind E's lines and kind G's side shots turn by the level's offsets.
 TEST(Chapter5LastSpell, FiringFramesFollowEachLevelsConstants) {
     const int stopE[4] = {0, 22, 44, 66};
     for (int level = 0; level < 3; level++) {
