@@ -234,6 +234,44 @@ TEST(Chapter5LastSpell, OrbitsEaseOutHoldAndDiveThroughTheBoss) {
     EXPECT_NEAR(y, cy + 480, 1e-2f);
 }
 
+TEST(Chapter5LastSpell, OrbitTurnsAndDivesOfEachKind) {
+    struct Orbit {
+        int level;
+        Spell::Kind kind;
+        double turn;
+        int ts;
+        double len;
+    };
+    const Orbit orbits[] = {
+        {0, Spell::A, 0.022, 500, 200}, {0, Spell::B, 0.019, 500, 200},
+        {1, Spell::B, 0.023, 500, 200}, {2, Spell::B, 0.03, 500, 200},
+        {1, Spell::D, 0.02, 500, 200},  {1, Spell::E, -0.03989323973655701, 435, 265},
+        {0, Spell::F, 0.03, 500, 200},
+    };
+    for (const Orbit& o : orbits) {
+        const Spell::Row055& row = Spell::rows055[o.level];
+        for (int n = 0; n < 4; n++) {
+            double sign = o.kind == Spell::B && n % 2 == 1 ? -1 : 1;
+            for (int t : {150, o.ts - 1}) {
+                float x, y;
+                Spell::place(row, o.kind, n, t, 448, 480, &x, &y);
+                double th = sign * o.turn * t - n * 1.5707963705062866;
+                EXPECT_NEAR(x, 448 + std::cos(th) * 450, 1e-2f)
+                    << "kind " << o.kind << " circle " << n << " t " << t;
+                EXPECT_NEAR(y, 480 + std::sin(th) * 450, 1e-2f)
+                    << "kind " << o.kind << " circle " << n << " t " << t;
+            }
+            // Half-way through the dive: the ease-in's own value of the 1800-pixel carry.
+            float x, y;
+            int mid = o.ts + (int)(o.len / 2);
+            Spell::place(row, o.kind, n, mid, 448, 480, &x, &y);
+            double r = 450 - 1800 * GetBeje(1, 2, (mid - o.ts) / o.len);
+            double th = sign * o.turn * mid - n * 1.5707963705062866;
+            EXPECT_NEAR(x, 448 + std::cos(th) * r, 1e-2f);
+        }
+    }
+}
+
 TEST(Chapter5LastSpell, KindBStopsAndRestarts) {
     const double late[3] = {0.05, 0.08, 0.08};
     const int startB[3] = {1450, 0, 0};
