@@ -204,7 +204,12 @@ TEST_F(Gl3DTest, AlphaTestedTexelsLeaveNoColourAndNoDepth) {
     Quad({0, 200, 0}, 200, img, 1);
     SetAlphaTestRule(5, 128);  // greater than 128
     Quad({0, -200, 0}, 200, img, 1);
+    // An opaque picture under a rule that its texels fail: nothing drawn.
+    int solid = Image("solid.png", 2, 2, Solid(2, 2, 255, 0, 0));
+    SetAlphaTestRule(2, 128);  // less than 128
+    Quad({-250, 0, 0}, 100, solid, 1);
     SetAlphaTestRule(-1, 0);
+    Quad({250, 0, 0}, 100, solid, 1);
     Glow(0, 0, 1);
     Quad({0, 200, 100}, 400, IMAGE_UNTEXTURED, 0);
     Quad({0, -200, 100}, 400, IMAGE_UNTEXTURED, 0);
@@ -218,6 +223,8 @@ TEST_F(Gl3DTest, AlphaTestedTexelsLeaveNoColourAndNoDepth) {
     Near(Px(col[1], bottom), 0, 0, 255, 1, "rule > 128: alpha 128 leaves no colour and no depth");
     Near(Px(col[2], bottom), 129, 129, 129, 1, "rule > 128: alpha 129 is drawn and hides the blue");
     Near(Px(col[3], bottom), 255, 255, 255, 1, "rule > 128: alpha 255");
+    Near(Px(448 - 416, 480), 0, 0, 0, 0, "rule < 128: an opaque picture leaves nothing");
+    Near(Px(448 + 416, 480), 255, 0, 0, 1, "no rule: an opaque picture is drawn whole");
 }
 
 TEST_F(Gl3DTest, TwoDDrawnAfterThreeDIsNeverHiddenByDepth) {
