@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "../../kit/src/internal/Hooks.h"
 #include "DrawTestSupport.h"
@@ -310,6 +311,26 @@ TEST_F(Gl3DTest, ModelDrawnLitWithItsMaterialsWherePlaced) {
     Near(Px(cx, 480 + 50), 29, 57, 86, 2, "copy's sheet below its box");
     FreeModelHandle(copy);
     EXPECT_EQ(DrawModelHandle(copy), -1);
+}
+
+TEST_F(Gl3DTest, StretchedModelKeepsItsNormalsSquareToTheSurface) {
+    // One quad slanted towards +x (normal (0.6, 0, -0.8) once the file's z is turned over), lit by
+    // diffuse only. Stretched four times along x, its normal turns to (0.18, 0, -0.98).
+    std::ofstream(root_.Path("slant.mqo"), std::ios::binary)
+        << "Metasequoia Document\r\nFormat Text Ver 1.0\r\n"
+           "Material 1 {\r\n\t\"m\" col(1 1 1 1) dif(1) amb(0) emi(0) spc(0) power(5)\r\n}\r\n"
+           "Object \"slant\" {\r\n\tvertex 4 {\r\n\t\t-100 100 75\r\n\t\t100 100 -75\r\n\t\t100 -100 -75\r\n"
+           "\t\t-100 -100 75\r\n\t}\r\n\tface 1 {\r\n\t\t4 V(0 1 2 3) M(0)\r\n\t}\r\n}\r\nEof\r\n";
+    int model = LoadModelToHandle("slant.mqo");
+    ASSERT_GT(model, 0);
+    DrawModelHandle(model);
+    SetModelPosition(model, {0, 250, 0});
+    SetModelScale(model, {4, 1, 1});
+    DrawModelHandle(model);
+    Snap();
+    Near(Px(448, 480), 204, 204, 204, 2, "as loaded: 0.8 of the light");
+    Near(Px(448, 480 - 416), 251, 251, 251, 2, "stretched: 0.98 of the light");
+    FreeModelHandle(model);
 }
 
 }  // namespace

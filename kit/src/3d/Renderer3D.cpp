@@ -248,7 +248,7 @@ void LightVertices(const TriangleSource& src, const Lighting& lit, bool untextur
         Vec3f p = in.pos, n = in.norm;
         if (src.world != nullptr) {
             p = TransformPoint(p, *src.world);
-            n = TransformDirection(n, *src.world);
+            n = TransformDirection(n, src.normals ? *src.normals : *src.world);
         }
         n = Normalized(n);
         float dr, dg, db, da;
