@@ -184,11 +184,23 @@ TEST_F(Gl3DTest, NearerQuadHidesAFartherOneDrawnAfterIt) {
     Quad({400, 0, 0}, 100, IMAGE_UNTEXTURED, 0);
     Glow(0, 1, 0);
     Quad({400, 0, 100}, 300, IMAGE_UNTEXTURED, 0);
+    // Writing without testing: a farther quad covers a nearer one and leaves its own depth, so a
+    // quad between the two is drawn over both. The three lie on one line of sight.
+    UseDepthWrite3D(1);
+    Glow(1, 0, 0);
+    Quad({0, 250, 0}, 60, IMAGE_UNTEXTURED, 0);
+    UseDepthTest3D(0);
+    Glow(0, 1, 0);
+    Quad({0, 300, 100}, 72, IMAGE_UNTEXTURED, 0);
+    UseDepthTest3D(1);
+    Glow(1, 1, 0);
+    Quad({0, 275, 50}, 66, IMAGE_UNTEXTURED, 0);
     Snap();
     Near(Px(448, 480), 255, 0, 0, 1, "near quad stays in front");
     Near(Px(448 + 120, 480), 0, 0, 255, 1, "far quad around it");
     int right = static_cast<int>(std::lround(448 + 400 * 831.38 / 500));
     Near(Px(right, 480), 0, 255, 0, 1, "no depth written: the far quad covers it");
+    Near(Px(448, 480 - 416), 255, 255, 0, 1, "depth written without the test");
 }
 
 TEST_F(Gl3DTest, AlphaTestedTexelsLeaveNoColourAndNoDepth) {
