@@ -343,8 +343,9 @@ int DrawModelHandle(int model) {
             MultiplyMatrices(MakeRotationMatrixY(i->rotation.y), MakeRotationMatrixX(i->rotation.x))));
     for (const MaterialGroup& g : data.groups) {
         // Faces without a material get the modeller's default one.
-        ModelMaterialInfo m{"", {1, 1, 1, 1}, 0.8f, 0.6f, 0.0f, 0.0f, 5.0f, "", -1};
-        if (g.material >= 0) m = data.materials[static_cast<size_t>(g.material)];
+        static const ModelMaterialInfo kDefault{"", {1, 1, 1, 1}, 0.8f, 0.6f, 0.0f, 0.0f, 5.0f, "", -1};
+        const ModelMaterialInfo& m =
+            g.material >= 0 ? data.materials[static_cast<size_t>(g.material)] : kDefault;
         Lighting lighting;
         lighting.material.diffuse = {m.color.r * m.diffuse, m.color.g * m.diffuse, m.color.b * m.diffuse,
                                      m.color.a};
