@@ -64,7 +64,9 @@ void PatternKit::spread(Barrage& b, const BulletPrm& p, float x, float y, float 
 
 void PatternKit::sound(int seId) { SE::getInstance().request[seId] = true; }
 
-void PatternKit::reflectingWalk(Barrage& b, int limit) {
+void PatternKit::reflectingWalk(Barrage& b, int limit) { wallBounce(b, limit, -1); }
+
+void PatternKit::wallBounce(Barrage& b, int limit, int bounceColor) {
     for (Bullet* bullet : b.bullets) {
         BulletPrm& p = bullet->prm;
         if (p.state == 0) {
@@ -72,6 +74,7 @@ void PatternKit::reflectingWalk(Barrage& b, int limit) {
             if (p.x < 83 || p.x > 813) {
                 p.state = 2;
                 p.angle = PI - p.angle;
+                if (bounceColor >= 0) p.color = bounceColor;
             }
         }
         if (p.state == 1) {
@@ -79,6 +82,7 @@ void PatternKit::reflectingWalk(Barrage& b, int limit) {
             if (p.x < 20 || p.x > 876) {
                 p.state = 2;
                 p.angle = PI - p.angle;
+                if (bounceColor >= 0) p.color = bounceColor;
             }
         }
     }
