@@ -75,7 +75,8 @@ void ExtraBossPatternsA::barrage056(BarrageBoss& b, const Row056& k) {
         BulletPrm p = K::shot(BulletType::Yosei, 0, 0, 6.0f);
         for (int g = 0; g < k.arms; g++)
             for (int i = 0; i < 5; i++)
-                K::fire(b, p, K::bossX(b), K::bossY(b), (float)i * k.bulletStep + (float)g * k.armStep + b.angle);
+                K::fire(b, p, K::bossX(b), K::bossY(b),
+                        (float)i * k.bulletStep + (float)g * k.armStep + b.angle);
         K::sound(SeId::EnemyShot);
         if (k.turnInDouble)
             K::addDouble(b.angle, k.turn);

@@ -117,7 +117,8 @@ void ExtraBossPatternsB::barrage061(BarrageBoss& b, const Row061& k) {
         BulletPrm p = K::shot(BulletType::SparkBig, 0, 2, k.sparkSpeed);
         for (int g = 0; g < 5; g++)
             for (Launcher* l : pair)
-                if (l != nullptr) K::fire(b, p, l->x, l->y, K::aimFrom(l->x, l->y) - PI / 4 + (float)g * PI / 8);
+                if (l != nullptr)
+                    K::fire(b, p, l->x, l->y, K::aimFrom(l->x, l->y) - PI / 4 + (float)g * PI / 8);
         K::sound(SeId::EnemyShot);
     }
     if (c % k.ballPeriod == 0) {

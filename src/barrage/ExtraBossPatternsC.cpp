@@ -18,7 +18,8 @@ using K = PatternKit;
 Launcher* launcher(BarrageBoss& b, size_t k) { return k < b.launchers.size() ? b.launchers[k] : nullptr; }
 
 // A ring of barrier bullets from the boss, each bullet requesting its shot sound.
-void barrierRing(BarrageBoss& b, int color, int state, float speed, int n, float step, float base, float turn) {
+void barrierRing(BarrageBoss& b, int color, int state, float speed, int n, float step, float base,
+                 float turn) {
     BulletPrm p = K::shot(BulletType::Barrier, color, state, speed);
     for (int i = 0; i < n; i++) {
         K::fire(b, p, K::bossX(b), K::bossY(b), ((float)i * step + base) + turn);
@@ -162,7 +163,8 @@ void ExtraBossPatternsC::barrage069(BarrageBoss& b, const Row069& k) {
     if (c % k.ricePeriod == 0 && l != nullptr) {
         BulletPrm p = K::shot(BulletType::Kome, 2, 1, 0);
         p.additive = 1;
-        for (int i = 0; i < k.rice; i++) K::fire(b, p, l->x, l->y, ((float)i * 2 * PI) / k.riceDivisor + b.angle);
+        for (int i = 0; i < k.rice; i++)
+            K::fire(b, p, l->x, l->y, ((float)i * 2 * PI) / k.riceDivisor + b.angle);
         K::sound(SeId::EnemyShot);
         b.angle += k.turn;
     }

@@ -29,7 +29,8 @@ class ExtraBossPatternsC {
         int window;  // firing frames within each 120
         int bullets;
         float step;
-        bool easyTurnBack;  // speed after turning back: randPlusMinus(0.5) + 1.8 in double; else randZeroTo(2) + 2
+        // Speed after turning back: randPlusMinus(0.5) + 1.8 in double precision; else randZeroTo(2) + 2.
+        bool easyTurnBack;
     };
     struct Row069 {
         int ricePeriod, rice;

@@ -65,7 +65,8 @@ TEST_P(BossSlotSweep, BoundedAndEmptySlotsFireNothing) {
             ASSERT_EQ(bullets, 0) << "frame " << f;
             ASSERT_TRUE(rig.boss.getLaserList().empty()) << "frame " << f;
             ASSERT_TRUE(rig.barrage->launchers.empty()) << "frame " << f;
-            for (int id = 0; id < SeId::Count; id++) ASSERT_FALSE(SE::getInstance().request[id]) << "sound " << id;
+            for (int id = 0; id < SeId::Count; id++)
+                ASSERT_FALSE(SE::getInstance().request[id]) << "sound " << id;
         }
     }
     if (empty) {
@@ -73,7 +74,7 @@ TEST_P(BossSlotSweep, BoundedAndEmptySlotsFireNothing) {
         EXPECT_EQ(rig.boss.y, 160);
         EXPECT_EQ(rig.boss.mover, nullptr);
         EXPECT_EQ(rig.boss.time.get(), 0);  // a pattern that sets a time limit would have written it
-        int next = RandomUpTo(INT_MAX);  // still the generator's first value: no draw was taken
+        int next = RandomUpTo(INT_MAX);     // still the generator's first value: no draw was taken
         SeedRandom(seed, 0);
         EXPECT_EQ(next, RandomUpTo(INT_MAX));
     }

@@ -42,8 +42,8 @@ TEST(ExtraBossPatterns, NothingButTheSetUpBeforeCount30) {
         int slot, setUpShots;
     };
     for (int level = 0; level < 2; level++) {
-        for (Case c : {Case{56, 0}, Case{57, 0}, Case{58, 0}, Case{60, 0}, Case{61, 0}, Case{62, 0}, Case{66, 0},
-                       Case{69, 1}, Case{71, 3}}) {
+        for (Case c : {Case{56, 0}, Case{57, 0}, Case{58, 0}, Case{60, 0}, Case{61, 0}, Case{62, 0},
+                       Case{66, 0}, Case{69, 1}, Case{71, 3}}) {
             ExtraRig run(level, c.slot, SEED, false);
             int fired = 0;
             for (int f = 0; f < 30; f++) fired += (int)run.step().shots.size();
@@ -65,9 +65,9 @@ TEST(ExtraBossPatterns, WallBounceTable) {
     };
     const float a = 0.3f;
     const Case cases[] = {
-        {0, 82.9f, 0, 40, -1, 2, PI - a, 9.9f, 5}, {0, 813.1f, 39, 40, 2, 2, PI - a, 9.9f, 2},
-        {0, 83.0f, 39, 40, 2, 0, a, 9.9f, 5},      {0, 813.0f, 40, 40, -1, 0, a, 10.0f, 5},
-        {1, 82.0f, 10, 40, 2, 1, a, 9.9f, 5},      {1, 19.9f, 10, 20, 2, 2, PI - a, 9.9f, 2},
+        {0, 82.9f, 0, 40, -1, 2, PI - a, 9.9f, 5},    {0, 813.1f, 39, 40, 2, 2, PI - a, 9.9f, 2},
+        {0, 83.0f, 39, 40, 2, 0, a, 9.9f, 5},         {0, 813.0f, 40, 40, -1, 0, a, 10.0f, 5},
+        {1, 82.0f, 10, 40, 2, 1, a, 9.9f, 5},         {1, 19.9f, 10, 20, 2, 2, PI - a, 9.9f, 2},
         {1, 876.5f, 20, 20, -1, 2, PI - a, 10.0f, 5}, {2, 0.0f, 0, 40, 2, 2, a, 10.0f, 5},
     };
     for (const Case& c : cases) {
@@ -238,7 +238,7 @@ TEST(ExtraBossPatterns, Barrage062RelaunchAngles) {
         std::map<Bullet*, BulletPrm> before;
         for (Bullet* x : run.barrage().bullets)
             if (x->prm.count == 120) before[x] = x->prm;  // fired at 35: age 120 in the next call
-        ASSERT_GT(before.size(), 10u);  // the rest left the field upwards
+        ASSERT_GT(before.size(), 10u);                    // the rest left the field upwards
         run.step();
         std::map<Bullet*, BulletPrm> at120;
         for (Bullet* x : run.barrage().bullets) {
@@ -255,7 +255,8 @@ TEST(ExtraBossPatterns, Barrage062RelaunchAngles) {
         for (Bullet* x : run.barrage().bullets) {
             auto it = at120.find(x);
             if (it == at120.end()) continue;
-            EXPECT_NEAR(x->prm.angle - it->second.angle, x->prm.state % 2 == 0 ? PI / 1080 : -PI / 1080, 1e-6f);
+            EXPECT_NEAR(x->prm.angle - it->second.angle, x->prm.state % 2 == 0 ? PI / 1080 : -PI / 1080,
+                        1e-6f);
         }
     }
 }
@@ -276,8 +277,8 @@ TEST(ExtraBossPatterns, Barrage062NormalComesFasterAtHalfLife) {
 }
 
 // Pattern 68: one draw per 120 frames for the burst angle, and two for each stick that turns back at the
-// edge (its turn, then its new speed), in list order. A stick turns back in the call after the frame that left
-// it outside the field while free (or about to be freed at age 150).
+// edge (its turn, then its new speed), in list order. A stick turns back in the call after the frame that
+// left it outside the field while free (or about to be freed at age 150).
 TEST(ExtraBossPatterns, Barrage068TurnBackDraws) {
     const float lo[2] = {1.3f, 2.0f}, hi[2] = {2.3f, 4.0f};
     for (int level = 0; level < 2; level++) {
@@ -286,7 +287,8 @@ TEST(ExtraBossPatterns, Barrage068TurnBackDraws) {
         int turnedTotal = 0;
         for (int f = 0; f < 900; f++) {
             ExtraFrame fr = run.step();
-            EXPECT_EQ(fr.draws, (f % 120 == 0 ? 1 : 0) + 2 * (int)due.size()) << "level " << level << " frame " << f;
+            EXPECT_EQ(fr.draws, (f % 120 == 0 ? 1 : 0) + 2 * (int)due.size())
+                << "level " << level << " frame " << f;
             turnedTotal += (int)due.size();
             std::map<Bullet*, BulletPrm> next;
             for (Bullet* x : run.barrage().bullets) {
@@ -539,7 +541,8 @@ TEST(ExtraBossPatterns, Barrage080StagesClearsAndGaps) {
         ExtraFrame f = run.stepTo(40);
         ASSERT_EQ(f.shots.size(), 150u);
         EXPECT_EQ(countIf(f.shots, [](const BulletPrm& p) { return p.alpha == 10; }), e.gap1);
-        EXPECT_EQ(countIf(f.shots, [](const BulletPrm& p) { return p.persistent == 1 && p.additive == 1; }), 150);
+        EXPECT_EQ(countIf(f.shots, [](const BulletPrm& p) { return p.persistent == 1 && p.additive == 1; }),
+                  150);
         // Stage 2: the field is cleared once.
         run.rig.setHpPercent(e.stage2);
         int before = (int)run.barrage().bullets.size();
@@ -593,13 +596,14 @@ TEST(ExtraBossPatterns, Barrage080GapRuleTable) {
         int state, r;
         bool gap;
     };
-    const Case cases[] = {{0, 0, true},    {0, 15, true},   {0, 16, false},   {0, -1, false},  {1, 0, false},
-                          {1, -1, true},   {1, -16, true},  {1, -17, false},  {2, 11, true},   {2, 12, false},
-                          {2, 60, true},   {2, 71, true},   {2, 72, false},   {3, -72, true},  {3, -60, false},
-                          {3, -61, true},  {4, 5, true},    {4, 6, false},    {6, 140, true},  {6, 146, false},
-                          {5, 0, false},   {5, -1, true},   {5, -6, true},    {7, -7, false},  {7, -136, true},
+    const Case cases[] = {{0, 0, true},    {0, 15, true},   {0, 16, false},  {0, -1, false}, {1, 0, false},
+                          {1, -1, true},   {1, -16, true},  {1, -17, false}, {2, 11, true},  {2, 12, false},
+                          {2, 60, true},   {2, 71, true},   {2, 72, false},  {3, -72, true}, {3, -60, false},
+                          {3, -61, true},  {4, 5, true},    {4, 6, false},   {6, 140, true}, {6, 146, false},
+                          {5, 0, false},   {5, -1, true},   {5, -6, true},   {7, -7, false}, {7, -136, true},
                           {7, -141, true}, {7, -142, false}};
-    for (const Case& c : cases) EXPECT_EQ(ExtraBossPatternsE::inGap080(k, c.state, c.r), c.gap) << c.state << " " << c.r;
+    for (const Case& c : cases)
+        EXPECT_EQ(ExtraBossPatternsE::inGap080(k, c.state, c.r), c.gap) << c.state << " " << c.r;
     const ExtraBossPatternsE::Row080& e = ExtraBossPatternsE::rows080[0];
     EXPECT_EQ(ExtraBossPatternsE::stageOf080(e, 75.01f), 1);
     EXPECT_EQ(ExtraBossPatternsE::stageOf080(e, 75), 2);
@@ -630,7 +634,8 @@ TEST(ExtraBossPatterns, DrawLogs) {
     for (const Log& l : logs) {
         ExtraRig run(l.level, l.slot, SEED, true);
         for (int f = 0; f < l.frames; f++)
-            ASSERT_EQ(run.step().draws, l.draws(f)) << "slot " << l.slot << " level " << l.level << " frame " << f;
+            ASSERT_EQ(run.step().draws, l.draws(f))
+                << "slot " << l.slot << " level " << l.level << " frame " << f;
     }
 }
 

@@ -1,8 +1,8 @@
 // The extra chapter's boss patterns (slots 56 to 80) on Easy and Normal: for each slot and level, the volleys
 // its row of constants fires: how many bullets, their kind, colour, state, speed, direction, the step to a
 // neighbour and where the first one starts. The records are read after the firing call, whose own steering
-// pass has already taken its first step (written as the fired value and that step). The boss stands at its home point (448, 160) and the
-// player below it at (448, 768), so the aim is straight down.
+// pass has already taken its first step (written as the fired value and that step). The boss stands at its
+// home point (448, 160) and the player below it at (448, 768), so the aim is straight down.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,8 +18,8 @@ const float ANY = NAN;          // not checked (drawn at random, or the boss has
 
 struct Volley {
     int slot, level, frame;
-    int fired;  // -1: not checked
-    int first;  // index of the examined shot among those fired in the frame
+    int fired;               // -1: not checked
+    int first;               // index of the examined shot among those fired in the frame
     int type, color, state;  // -1: not checked
     float speed, angle;
     int stepAt;  // the shot compared with the first (0: none)

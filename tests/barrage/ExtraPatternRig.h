@@ -10,11 +10,11 @@
 #include "LaserMgr.h"
 #include "barrage/PatternRig.h"
 
-#define EXTRA_RIG_SLOT(n)                                                                             \
-    void Barrage##n() override {                                                                      \
-        size_t before = this->bullets.size();                                                         \
-        Level::Barrage##n();                                                                          \
-        this->shots.clear();                                                                          \
+#define EXTRA_RIG_SLOT(n)                                                                                    \
+    void Barrage##n() override {                                                                             \
+        size_t before = this->bullets.size();                                                                \
+        Level::Barrage##n();                                                                                 \
+        this->shots.clear();                                                                                 \
         for (size_t i = before; i < this->bullets.size(); i++) this->shots.push_back(this->bullets[i]->prm); \
     }
 
@@ -58,7 +58,8 @@ class ExtraRig {
                 set(std::make_unique<ExtraCounting<BarrageEasy>>(&rig.boss, slot, &rig.player, &rig.effects));
                 break;
             case 1:
-                set(std::make_unique<ExtraCounting<BarrageNormal>>(&rig.boss, slot, &rig.player, &rig.effects));
+                set(std::make_unique<ExtraCounting<BarrageNormal>>(&rig.boss, slot, &rig.player,
+                                                                   &rig.effects));
                 break;
             default:
                 set(std::make_unique<ExtraCounting<BarrageHard>>(&rig.boss, slot, &rig.player, &rig.effects));

@@ -16,9 +16,9 @@ std::string harness(int chapter, int level, long frames) {
     std::filesystem::remove_all(saveRoot);  // no checkpoint from an earlier run
     std::string command = std::string(TALVESK_BUILD_DIR) + "/playtest --start game --chapter " +
                           std::to_string(chapter) + " --level " + std::to_string(level) + " --frames " +
-                          std::to_string(frames) + " --invincible --input random:23 --seed 23 --hash-every 5000" +
-                          " --save-root " + saveRoot + " --data " + std::string(TALVESK_BUILD_DIR) + "/game" +
-                          " 2>/dev/null";
+                          std::to_string(frames) +
+                          " --invincible --input random:23 --seed 23 --hash-every 5000" + " --save-root " +
+                          saveRoot + " --data " + std::string(TALVESK_BUILD_DIR) + "/game" + " 2>/dev/null";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -32,7 +32,8 @@ std::string lastLine(const std::string& out) {
     size_t end = out.find_last_not_of('\n');
     if (end == std::string::npos) return "";
     size_t start = out.rfind('\n', end);
-    return out.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+    return out.substr(start == std::string::npos ? 0 : start + 1,
+                      end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 bool harnessBuilt() { return std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"); }
@@ -62,8 +63,9 @@ TEST(PlaytestExtraChapters, TheFurtherChapterRunsOnItsBossFiringNothing) {
         std::string first = harness(6, level, 24000);
         std::string summary = lastLine(first);
         EXPECT_NE(summary.find("\"scene\":8,"), std::string::npos) << summary;
-        EXPECT_NE(summary.find("\"bossEncounter\":1,\"bossPhase\":2,\"bossActive\":false,\"bossPhasesFought\":2,"),
-                  std::string::npos)
+        EXPECT_NE(
+            summary.find("\"bossEncounter\":1,\"bossPhase\":2,\"bossActive\":false,\"bossPhasesFought\":2,"),
+            std::string::npos)
             << summary;
         EXPECT_EQ(first, harness(6, level, 24000)) << "level " << level;
     }
