@@ -165,68 +165,74 @@ TEST(ExtraBossPatterns, Barrage057StreamsCurlBelowHalfLifeBigBallsDoNot) {
     }
 }
 
-// Pattern 59 on Normal: the corridor narrows from 600 to 100 pixels between the guide beams; stream bullets
-// fired up to count 150 are ghosts-to-be that cannot hit; later ones of state 0 are absorbed in the corridor
-// with a vanish effect and set off again in colour 2.
+// Pattern 59: the corridor between the guide beams narrows from 600 pixels to 100 (Easy 200) from the
+// beams' frame 150 (Easy 30); stream bullets fired up to count 150 never get state 0, and on Normal cannot
+// hit before the steering starts; later state-0 bullets are absorbed in the corridor with a vanish effect and
+// set off again in colour 2 from 0.1, gaining 0.04 (Easy 0.025) a frame.
 TEST(ExtraBossPatterns, Barrage059CorridorAndAbsorption) {
-    ExtraRig run(1, 59, SEED, false);
-    std::set<Bullet*> absorbed;
-    for (int f = 0; f <= 1400; f++) {
-        ExtraFrame fr = run.step();
-        if (f < 150) {  // from 150 the corridor steering makes those outside it hittable
+    struct Level {
+        int level, beamsAt;
+        float narrowest, gain, speedBase;
+        int firstNarrowing, lastNarrowing;
+    };
+    // On Easy the launchers' own slide still places them at count 30, undoing that frame's narrowing.
+    for (Level e : {Level{0, 30, 200, 0.025f, 4.0f, 35, 1030}, Level{1, 150, 100, 0.04f, 3.0f, 150, 1395}}) {
+        ExtraRig run(e.level, 59, SEED, false);
+        std::set<Bullet*> absorbed;
+        for (int f = 0; f <= 1400; f++) {
+            ExtraFrame fr = run.step();
             for (const BulletPrm& p : fr.shots) {
-                EXPECT_GE(p.state, 1) << f;
-                EXPECT_EQ(p.hittable, 0) << f;
-            }
-        }
-        BarrageBoss& b = run.barrage();
-        if (f == 149) {
-            EXPECT_EQ(fr.lasers, 0);
-        }
-        if (f >= 150) {
-            ASSERT_EQ(fr.lasers, 2);
-            ASSERT_EQ(b.launchers.size(), 2u);
-            float width = b.launchers[1]->x - b.launchers[0]->x;
-            float want = std::max(100.0f, 600.0f - 2.0f * (float)((f - 150) / 5 + 1));
-            EXPECT_FLOAT_EQ(width, want) << f;
-            for (Laser* l : run.rig.boss.getLaserList()) {
-                EXPECT_EQ(l->hitScale, 0.0f);
-                // The beams follow before the corridor narrows, so they lag by a pixel on narrowing frames.
-                EXPECT_NEAR(l->x, b.launchers[l->batch]->x, f % 5 == 0 && f <= 1395 ? 1.0f : 0.0f);
-                EXPECT_EQ(l->halfWidth, 3.0f);
-                EXPECT_EQ(l->angle, PatternKit::HALF_PI);
-            }
-        }
-        for (Bullet* x : b.bullets) {
-            const BulletPrm& p = x->prm;
-            if (p.alpha == 16) {
-                EXPECT_GE(p.state, 1);
-                EXPECT_LE(p.state, 4);  // RandomUpTo(3) is 0 to 3, plus 1 up to count 150
-                EXPECT_EQ(p.hittable, 0);
-            }
-            if (p.state == 10) {
-                absorbed.insert(x);
-                EXPECT_TRUE(p.color == 2 || p.color == 0);
-                EXPECT_EQ(p.hittable, 1);
-                if (p.count <= 120) {
-                    EXPECT_NEAR(p.speed, 0.1f + 0.04f * (float)p.count, 1e-3f);
+                EXPECT_GE(p.speed, e.speedBase);
+                EXPECT_LE(p.speed, e.speedBase + 3);
+                if (f <= 150) {
+                    EXPECT_GE(p.state, 1) << f;
+                }
+                if (f < e.beamsAt) {  // from then on the corridor steering makes those outside it hittable
+                    EXPECT_EQ(p.hittable, 0) << f;
                 }
             }
-        }
-        if (f == 400) {
-            EXPECT_GT(absorbed.size(), 10u);
-            EXPECT_EQ(run.rig.effects.vanish, (int)absorbed.size());
+            BarrageBoss& b = run.barrage();
+            ASSERT_EQ(fr.lasers, f < e.beamsAt ? 0 : 2) << f;
+            if (f >= e.beamsAt) {
+                ASSERT_EQ(b.launchers.size(), 2u);
+                EXPECT_NEAR(b.launchers[0]->y, 0, 1e-3f);
+                float width = b.launchers[1]->x - b.launchers[0]->x;
+                int steps = f < e.firstNarrowing ? 0 : (f - e.firstNarrowing) / 5 + 1;
+                float want = std::max(e.narrowest, 600.0f - 2.0f * (float)steps);
+                EXPECT_FLOAT_EQ(width, want) << f;
+                for (Laser* l : run.rig.boss.getLaserList()) {
+                    EXPECT_EQ(l->hitScale, 0.0f);
+                    // The beams follow before the corridor narrows, so they lag a pixel on narrowing frames.
+                    bool lags =
+                        (f % 5 == 0 && f >= e.firstNarrowing && f <= e.lastNarrowing) || f == e.beamsAt;
+                    EXPECT_NEAR(l->x, b.launchers[l->batch]->x, lags ? 1.0f : 0.0f);
+                    EXPECT_EQ(l->halfWidth, 3.0f);
+                    EXPECT_EQ(l->length, 1300);
+                    EXPECT_EQ(l->angle, PatternKit::HALF_PI);
+                }
+            }
+            for (Bullet* x : b.bullets) {
+                const BulletPrm& p = x->prm;
+                if (p.alpha == 16) {
+                    EXPECT_GE(p.state, 1);
+                    EXPECT_LE(p.state, 4);  // RandomUpTo(3) is 0 to 3, plus 1 up to count 150
+                    EXPECT_EQ(p.hittable, 0);
+                }
+                if (p.state == 10) {
+                    absorbed.insert(x);
+                    EXPECT_TRUE(p.color == 2 || p.color == 0);
+                    EXPECT_EQ(p.hittable, 1);
+                    if (p.count <= 120) {
+                        EXPECT_NEAR(p.speed, 0.1f + e.gain * (float)p.count, 1e-3f);
+                    }
+                }
+            }
+            if (f == 400) {
+                EXPECT_GT(absorbed.size(), 10u);
+                EXPECT_EQ(run.rig.effects.vanish, (int)absorbed.size());
+            }
         }
     }
-}
-
-TEST(ExtraBossPatterns, Barrage059EasyCorridorFromCount30StopsAt200) {
-    ExtraRig run(0, 59, SEED, false);
-    run.stepTo(2000);
-    BarrageBoss& b = run.barrage();
-    ASSERT_EQ(b.launchers.size(), 2u);
-    EXPECT_FLOAT_EQ(b.launchers[1]->x - b.launchers[0]->x, 200);
-    EXPECT_NEAR(b.launchers[0]->y, 0, 1e-3f);
 }
 
 // Pattern 62: at age 120 a bullet breaks away at 2, 2, 4, 4, 6, 6 by its place in the spoke, turned by
@@ -661,6 +667,16 @@ TEST(ExtraBossPatterns, DrawOrderWithinAVolley) {
         }
     }
     {
+        ExtraRig run(1, 71, SEED, false);
+        ExtraFrame f = run.stepTo(39);
+        SeedRandom(SEED, 0);
+        ASSERT_EQ(f.shots.size(), 6u);
+        for (const BulletPrm& p : f.shots) {
+            EXPECT_EQ(p.x, (float)RandomUpTo(896));
+            EXPECT_EQ(p.speed, randPlusMinus(2) + 3.0f);
+        }
+    }
+    {
         ExtraRig run(1, 78, SEED, false);
         ExtraFrame f = run.step();
         SeedRandom(SEED, 0);
@@ -710,6 +726,159 @@ TEST(ExtraBossPatterns, SameSeedSamePlay) {
             EXPECT_EQ(a.fired, b.fired) << "slot " << slot << " level " << level;
             EXPECT_EQ(a.draws, b.draws) << "slot " << slot << " level " << level;
             EXPECT_EQ(a.end, b.end) << "slot " << slot << " level " << level;
+        }
+    }
+}
+
+// Pattern 63: a falling bullet stops once, just past the stop line (640 Easy, 720 Normal), and waits.
+TEST(ExtraBossPatterns, Barrage063StopsJustPastTheLine) {
+    const float line[2] = {640, 720}, speed[2] = {4.0f, 5.0f};
+    for (int level = 0; level < 2; level++) {
+        ExtraRig run(level, 63, SEED, false);
+        run.stepTo(400);
+        int stopped = 0;
+        for (const BulletPrm& p : run.bullets()) {
+            if (p.state != 1) continue;
+            stopped++;
+            EXPECT_GT(p.y, line[level]);
+            EXPECT_LE(p.y, line[level] + speed[level] + 1e-3f);
+            EXPECT_EQ(p.speed, 0.0f);
+            EXPECT_LE(p.count, 62);
+        }
+        EXPECT_GT(stopped, 0) << "level " << level;
+    }
+}
+
+// Pattern 64: side bullets creep in up to the level's cap (4 Easy, 8 Normal), with the level's sound; from
+// count 600 they bounce back off the right edge (and on Normal the bottom edge).
+TEST(ExtraBossPatterns, Barrage064SideBulletsCapAndBounce) {
+    const float cap[2] = {4, 8};
+    const int sound[2] = {SeId::EnemyShotSmall, SeId::EnemyShot};
+    for (int level = 0; level < 2; level++) {
+        ExtraRig run(level, 64, SEED, false);
+        run.stepTo(50);
+        EXPECT_TRUE(run.requested(sound[level]));
+        EXPECT_EQ(run.requested(SeId::EnemyShot), level == 1);
+        bool bouncedRight = false, bouncedBottom = false;
+        for (int f = 51; f < 1200; f++) {
+            // The player weaves, so that the side bullets aimed at its row and column do not all end on it.
+            run.rig.player.x = 448 + 300 * std::sin((float)f * 0.03f);
+            run.rig.player.y = 560 + 300 * std::sin((float)f * 0.05f);
+            run.step();
+            for (const BulletPrm& p : run.bullets()) {
+                if (p.state == 0) continue;
+                EXPECT_LE(p.speed, cap[level] + 0.02f + 1e-4f);
+                if (p.color == 6) {
+                    EXPECT_GE(f, 600);
+                    if (p.state == 1) bouncedRight = true;
+                    if (p.state == 2 && std::fabs(std::sin(p.angle) + 1) < 1e-3f) bouncedBottom = true;
+                }
+            }
+        }
+        EXPECT_TRUE(bouncedRight) << "level " << level;
+        EXPECT_EQ(bouncedBottom, level == 1) << "level " << level;
+    }
+}
+
+// Pattern 66: its bullets brake for their first 20 frames on Easy, 40 on Normal.
+TEST(ExtraBossPatterns, Barrage066BrakingTime) {
+    const float after[2] = {4.5f - 2.0f, 7.0f - 4.0f};
+    for (int level = 0; level < 2; level++) {
+        ExtraRig run(level, 66, SEED, false);
+        run.stepTo(100);
+        int seen = 0;
+        for (const BulletPrm& p : run.bullets()) {
+            if (p.state > 1 || p.count <= 40) continue;
+            EXPECT_NEAR(p.speed, after[level], 1e-4f);
+            seen++;
+        }
+        EXPECT_GT(seen, 0) << "level " << level;
+    }
+}
+
+// Patterns 70 and 72: an aimed charm turns toward the player once at a side wall and loses its persistence
+// (on Easy pattern 70 it also slows to 2.5); Easy pattern 72's charms keep their persistence for 120 frames.
+TEST(ExtraBossPatterns, Barrage070And072AimedCharmsTurnAtTheWalls) {
+    struct Case {
+        int level, slot;
+        float speed;
+    };
+    for (Case c : {Case{0, 70, 2.5f}, Case{1, 70, 5.0f}, Case{1, 72, 5.0f}}) {
+        ExtraRig run(c.level, c.slot, SEED, false);
+        run.rig.player.x = 100;  // down and to the left: the aimed charms reach the left wall
+        run.rig.player.y = 500;
+        int turned = 0;
+        for (int f = 0; f < 900; f++) {
+            run.step();
+            for (const BulletPrm& p : run.bullets()) {
+                if (p.state == 1) {
+                    EXPECT_EQ(p.persistent, 1);
+                }
+                if (p.state != 2) continue;
+                turned++;
+                EXPECT_EQ(p.persistent, 0);
+                EXPECT_EQ(p.speed, c.speed);
+            }
+        }
+        EXPECT_GT(turned, 0) << "slot " << c.slot << " level " << c.level;
+    }
+    ExtraRig run(0, 72, SEED, false);
+    run.stepTo(400);
+    int kept = 0, released = 0;
+    for (const BulletPrm& p : run.bullets()) {
+        EXPECT_EQ(p.persistent, p.count <= 121 ? 1 : 0) << p.count;
+        (p.persistent ? kept : released)++;
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(released, 0);
+    EXPECT_GT(run.barrage().bullets.size(), 700u);  // charms off the field stay until 120 frames old
+}
+
+// Pattern 78: stars speed up after 120 frames on Easy only; their speeds are drawn as randZeroTo(1) + 2.0
+// (Easy) and randZeroTo(3) + 4.0 (Normal).
+TEST(ExtraBossPatterns, Barrage078StarSpeeds) {
+    ExtraRig easy(0, 78, SEED, false);
+    ExtraFrame f = easy.step();
+    SeedRandom(SEED, 0);
+    ASSERT_EQ(f.shots.size(), 9u);
+    EXPECT_EQ(f.shots[8].y, (float)RandomUpTo(960));
+    EXPECT_EQ(f.shots[8].speed, randZeroTo(1) + 2.0f);
+    for (int level = 0; level < 2; level++) {
+        ExtraRig run(level, 78, SEED, false);
+        run.stepTo(9);
+        std::map<Bullet*, float> speeds;
+        run.stepTo(120);
+        for (Bullet* x : run.barrage().bullets)
+            if (x->prm.state == 1 && x->prm.count == 121) speeds[x] = x->prm.speed;
+        ASSERT_FALSE(speeds.empty());
+        run.step();
+        for (Bullet* x : run.barrage().bullets) {
+            auto it = speeds.find(x);
+            if (it == speeds.end()) continue;
+            EXPECT_NEAR(x->prm.speed - it->second, level == 0 ? 0.1f : 0.0f, 1e-5f);
+        }
+    }
+}
+
+// Pattern 80: the gap counters of the third stage's rings step once every 5 frames on Easy, 10 on Normal.
+TEST(ExtraBossPatterns, Barrage080GapStepsOfTheThirdStage) {
+    const int step[2] = {5, 10};
+    for (int level = 0; level < 2; level++) {
+        ExtraRig run(level, 80, SEED, false);
+        run.rig.setHpPercent(30);
+        int first = 0;  // the first kind-A ring of stage 3 (the life starts below 50 %)
+        run.stepTo(first);
+        auto paramSum = [&run] {
+            long sum = 0;
+            for (const BulletPrm& p : run.bullets())
+                if (p.state == 4) sum += p.param;
+            return sum;
+        };
+        long before = paramSum();
+        for (int f = first + 1; f <= first + step[level]; f++) {
+            run.step();
+            EXPECT_EQ(paramSum() - before, f % step[level] == 0 ? 150 : 0)
+                << "level " << level << " frame " << f;
         }
     }
 }
