@@ -446,10 +446,15 @@ TEST(ExtraBossPatterns, Barrage078BeamsWidenHurtAndShrink) {
         EXPECT_EQ(beam->hitScale, 1.0f);
         run.step();
         EXPECT_EQ(beam->hitScale, 0.0f);
+        auto held = [&run](const Laser* l) {
+            const std::vector<Laser*>& list = run.rig.boss.getLaserList();
+            return std::find(list.begin(), list.end(), l) != list.end();
+        };
         run.stepTo(30 + e.goneAge - 1);
+        ASSERT_TRUE(held(beam)) << "level " << e.level;
         EXPECT_TRUE(beam->alive) << "level " << e.level;
-        run.step();
-        EXPECT_FALSE(beam->alive) << "level " << e.level;
+        run.step();  // shrunk away: cleared and deleted by the boss's beam list in the same frame
+        EXPECT_FALSE(held(beam)) << "level " << e.level;
     }
 }
 
