@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "BossMover.h"
@@ -21,6 +22,8 @@ struct Sweep {
 // The slots the game leaves empty on purpose: the further chapter's phases and the slots of no boss, and on
 // Hard also the extra chapter (played on the first two levels only).
 bool emptyByDesign(int level, int slot) { return slot >= 81 || (level == 2 && slot >= 56); }
+
+void PrintTo(const Sweep& s, std::ostream* os) { *os << "level " << s.level << " slot " << s.slot; }
 
 std::string sweepName(const ::testing::TestParamInfo<Sweep>& info) {
     static const char* levels[3] = {"Easy", "Normal", "Hard"};

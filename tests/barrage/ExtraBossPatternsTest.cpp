@@ -887,3 +887,17 @@ TEST(ExtraBossPatterns, Barrage080GapStepsOfTheThirdStage) {
         }
     }
 }
+
+// Kept as the game has it: an aimed charm of patterns 70 and 72 that leaves through the bottom never meets a
+// side wall, so it keeps its persistence and stays in the list below the field.
+TEST(ExtraBossPatterns, Barrage072AimedCharmsLeavingThroughTheBottomStay) {
+    ExtraRig run(1, 72, SEED, false);  // the player straight below the boss
+    run.stepTo(600);
+    int below = 0;
+    for (const BulletPrm& p : run.bullets())
+        if (p.state == 1 && p.y > 960) {
+            EXPECT_EQ(p.persistent, 1);
+            below++;
+        }
+    EXPECT_GT(below, 0);
+}

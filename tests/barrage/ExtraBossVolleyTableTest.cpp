@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "BulletType.h"
@@ -26,6 +27,10 @@ struct Volley {
     float step;  // its angle minus the first's
     float x, y;
 };
+
+void PrintTo(const Volley& v, std::ostream* os) {
+    *os << "slot " << v.slot << " level " << v.level << " frame " << v.frame << " shot " << v.first;
+}
 
 std::string volleyName(const ::testing::TestParamInfo<Volley>& info) {
     const Volley& v = info.param;
