@@ -39,34 +39,40 @@ std::string lastLine(const std::string& out) {
 bool harnessBuilt() { return std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"); }
 }  // namespace
 
-TEST(PlaytestExtraChapters, TheExtraChapterRunsAllTwentyFivePhasesAndEnds) {
+// One test per level, so that the long runs go side by side.
+class PlaytestExtraChapters : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlaytestExtraChapters, TheExtraChapterRunsAllTwentyFivePhasesAndEnds) {
     if (!harnessBuilt()) GTEST_SKIP() << "no harness";
-    for (int level = 0; level < 2; level++) {
-        std::string first = harness(5, level, 120000);
-        std::string summary = lastLine(first);
-        EXPECT_NE(summary.find("\"bossPhasesFought\":25,"), std::string::npos) << summary;
-        // Fifteen spell cards, each either captured or failed.
-        int captured = -1, failed = -1;
-        size_t at = summary.find("\"spellsCaptured\":");
-        ASSERT_NE(at, std::string::npos) << summary;
-        std::sscanf(summary.c_str() + at, "\"spellsCaptured\":%d,\"spellsFailed\":%d", &captured, &failed);
-        EXPECT_EQ(captured + failed, 15) << summary;
-        // The chapter ended: play is no longer the top scene.
-        EXPECT_EQ(summary.find("\"scene\":8,"), std::string::npos) << summary;
-        EXPECT_EQ(first, harness(5, level, 120000)) << "level " << level;
-    }
+    const int level = GetParam();
+    std::string first = harness(5, level, 120000);
+    std::string summary = lastLine(first);
+    EXPECT_NE(summary.find("\"bossPhasesFought\":25,"), std::string::npos) << summary;
+    // Fifteen spell cards, each either captured or failed.
+    int captured = -1, failed = -1;
+    size_t at = summary.find("\"spellsCaptured\":");
+    ASSERT_NE(at, std::string::npos) << summary;
+    std::sscanf(summary.c_str() + at, "\"spellsCaptured\":%d,\"spellsFailed\":%d", &captured, &failed);
+    EXPECT_EQ(captured + failed, 15) << summary;
+    // The chapter ended: play is no longer the top scene.
+    EXPECT_EQ(summary.find("\"scene\":8,"), std::string::npos) << summary;
+    EXPECT_EQ(first, harness(5, level, 120000));
 }
 
-TEST(PlaytestExtraChapters, TheFurtherChapterRunsOnItsBossFiringNothing) {
+TEST_P(PlaytestExtraChapters, TheFurtherChapterRunsOnItsBossFiringNothing) {
     if (!harnessBuilt()) GTEST_SKIP() << "no harness";
-    for (int level = 0; level < 2; level++) {
-        std::string first = harness(6, level, 24000);
-        std::string summary = lastLine(first);
-        EXPECT_NE(summary.find("\"scene\":8,"), std::string::npos) << summary;
-        EXPECT_NE(
-            summary.find("\"bossEncounter\":1,\"bossPhase\":2,\"bossActive\":false,\"bossPhasesFought\":2,"),
-            std::string::npos)
-            << summary;
-        EXPECT_EQ(first, harness(6, level, 24000)) << "level " << level;
-    }
+    const int level = GetParam();
+    std::string first = harness(6, level, 24000);
+    std::string summary = lastLine(first);
+    EXPECT_NE(summary.find("\"scene\":8,"), std::string::npos) << summary;
+    EXPECT_NE(
+        summary.find("\"bossEncounter\":1,\"bossPhase\":2,\"bossActive\":false,\"bossPhasesFought\":2,"),
+        std::string::npos)
+        << summary;
+    EXPECT_EQ(first, harness(6, level, 24000));
 }
+
+INSTANTIATE_TEST_SUITE_P(EasyAndNormal, PlaytestExtraChapters, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "Easy" : "Normal");
+                         });
