@@ -17,12 +17,13 @@ using K = PatternKit;
 
 Launcher* launcher(BarrageBoss& b, size_t k) { return k < b.launchers.size() ? b.launchers[k] : nullptr; }
 
-// A ring of barrier bullets from the boss, each bullet requesting its shot sound.
-void barrierRing(BarrageBoss& b, int color, int state, float speed, int n, float step, float base,
+// A ring of barrier bullets from the boss at (i * pi) / divisor + base (+ turn), each bullet requesting its
+// shot sound.
+void barrierRing(BarrageBoss& b, int color, int state, float speed, int n, int divisor, float base,
                  float turn) {
     BulletPrm p = K::shot(BulletType::Barrier, color, state, speed);
     for (int i = 0; i < n; i++) {
-        K::fire(b, p, K::bossX(b), K::bossY(b), ((float)i * step + base) + turn);
+        K::fire(b, p, K::bossX(b), K::bossY(b), ((float)i * PI / (float)divisor + base) + turn);
         K::sound(SeId::EnemyShot);
     }
 }
@@ -30,8 +31,8 @@ void barrierRing(BarrageBoss& b, int color, int state, float speed, int n, float
 
 // clang-format off
 const ExtraBossPatternsC::Row065 ExtraBossPatternsC::rows065[2] = {
-    { 60, 22, PI / 11,  7.0f, false,  2},
-    {120, 60, PI / 30, 10.0f, true,  -1},
+    { 60, 22, 11,  7.0f, false,  2},
+    {120, 60, 30, 10.0f, true,  -1},
 };
 const ExtraBossPatternsC::Row066 ExtraBossPatternsC::rows066[2] = {
     {13, 240, 4.5f, 20},
@@ -56,8 +57,8 @@ void ExtraBossPatternsC::barrage065(BarrageBoss& b, const Row065& k) {
     int c = b.frameCount;
     if (c % k.period == 0) {
         float base = randPlusMinus(PI);
-        barrierRing(b, 0, 0, k.speed, k.bullets, k.step, base, 0);
-        if (k.outerLayer) barrierRing(b, 2, 1, 8.0f, k.bullets, k.step, base, PI / 60);
+        barrierRing(b, 0, 0, k.speed, k.bullets, k.arcDivisor, base, 0);
+        if (k.outerLayer) barrierRing(b, 2, 1, 8.0f, k.bullets, k.arcDivisor, base, PI / 60);
     }
     K::wallBounce(b, 40, k.bounceColor);
 }
@@ -105,11 +106,11 @@ void ExtraBossPatternsC::barrage067(BarrageBoss& b, const Row067& k) {
     int t = b.frameCount % 240;
     if (k.innerAt.has(t)) {
         float base = randPlusMinus(PI);
-        barrierRing(b, 0, 0, k.innerSpeed, k.innerBullets, PI / (float)(k.innerBullets / 2), base, 0);
+        barrierRing(b, 0, 0, k.innerSpeed, k.innerBullets, k.innerBullets / 2, base, 0);
     }
     if (k.outerAt.has(t)) {
         float base = randPlusMinus(PI);
-        barrierRing(b, 1, 1, k.outerSpeed, k.outerBullets, PI / (float)(k.outerBullets / 2), base, 0);
+        barrierRing(b, 1, 1, k.outerSpeed, k.outerBullets, k.outerBullets / 2, base, 0);
     }
     K::wallBounce(b, 40, -1);
 }

@@ -11,7 +11,8 @@ class ExtraBossPatternsC {
     struct Row065 {
         int period;
         int bullets;
-        float step, speed;
+        int arcDivisor;  // bullet i flies at (i * pi) / arcDivisor off the ring's base
+        float speed;
         bool outerLayer;  // a second ring, colour 2, state 1, speed 8, half a step turned
         int bounceColor;  // -1: bounced bullets keep their colour
     };

@@ -74,7 +74,7 @@ void ExtraBossPatternsE::barrage075(BarrageBoss& b, const Row075& k) {
     if (c % 70 < 24 && c % k.burstEvery == 0) {
         for (int i = 0; i < 20; i++) {
             K::fire(b, K::shot(BulletType::Star, i % 8, 0, k.burstSpeed), K::bossX(b), K::bossY(b),
-                    K::aimFromBoss(b) + (float)i * 0.31415927f);
+                    K::aimFromBoss(b) + (float)i * PI / 10);
             K::sound(SeId::EnemyShot);
         }
     }
@@ -132,7 +132,7 @@ void ExtraBossPatternsE::barrage077(BarrageBoss& b, const Row077& k) {
     if (c % 5 == 0 && c % 270 < k.starWindow) {
         for (int i = 0; i < 36; i++)
             K::fire(b, K::shot(BulletType::Star, i % 8, 0, 6.0f), K::bossX(b), K::bossY(b),
-                    (float)i * 0.17453294f + b.angle);
+                    (float)i * PI / 18 + b.angle);
         K::sound(SeId::EnemyShot);
         b.angle += 0.017453292f;
     }
@@ -140,7 +140,7 @@ void ExtraBossPatternsE::barrage077(BarrageBoss& b, const Row077& k) {
         float turn = (float)RandomUpTo(360) * 0.017453292f;
         BulletPrm p = K::shot(BulletType::Odama, 0, 1, c % 270 == 210 ? 8.0f : 6.0f);
         for (int i = 0; i < 16; i++)
-            K::fire(b, p, K::bossX(b), K::bossY(b), (float)((double)((float)i * 0.3926991f) + (double)turn));
+            K::fire(b, p, K::bossX(b), K::bossY(b), (float)((double)((float)i * PI / 8) + (double)turn));
         K::sound(SeId::EnemyShot);
     }
     for (Bullet* bullet : b.bullets) {
