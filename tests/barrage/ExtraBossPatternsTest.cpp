@@ -459,12 +459,14 @@ TEST(ExtraBossPatterns, Barrage078BeamsWidenHurtAndShrink) {
 }
 
 // Pattern 79: a star that has waited 120 frames at the top falls with five copies, each 1 slower; big balls
-// knock every falling star closer than 50 into a random direction with the heavy sound.
+// knock every falling star closer than 50 into a random direction with the heavy sound. Draws per frame: one
+// per rising star, one per star that starts falling, two per knocked star.
 TEST(ExtraBossPatterns, Barrage079ColumnCopiesAndKnocks) {
+    const int risePeriod[2] = {32, 20};
     const float fallLo[2] = {3.8f, 4.5f}, fallHi[2] = {5.1f, 6.5f};
     const float knockLo[2] = {1.8f, 2.2f}, knockHi[2] = {3.2f, 4.2f};
     for (int level = 0; level < 2; level++) {
-        ExtraRig run(level, 79, SEED, false);
+        ExtraRig run(level, 79, SEED, true);
         int columns = 0, knocks = 0;
         std::map<Bullet*, int> lastState;
         for (int f = 0; f < 2400; f++) {
@@ -506,6 +508,9 @@ TEST(ExtraBossPatterns, Barrage079ColumnCopiesAndKnocks) {
             }
             knocks += knockedNow;
             lastState.swap(now);
+            EXPECT_EQ(fr.draws,
+                      (f % risePeriod[level] == 0 ? 2 : 0) + (int)copies.size() / 5 + 2 * knockedNow)
+                << "level " << level << " frame " << f;
         }
         EXPECT_GT(columns, 20) << "level " << level;
         EXPECT_GT(knocks, 0) << "level " << level;
