@@ -215,14 +215,19 @@ TEST(Chapter4FirstPattern, Barrage028StarsPerBeam) {
 // The stars of patterns 28 and 30 stand still, then speed up by 0.03 on ages 61 to 99: 1.17 at the end.
 TEST(Chapter4FirstPattern, StarsDriftOffSlowly) {
     SlotRun run(0, 28);
-    run.stepTo(80 + 99);
-    BulletPrm* first = nullptr;
+    run.stepTo(130 + 99);  // the stars seeded halfway down the first figure's beams
+    int seen = 0;
     for (Bullet* b : run.rig.barrage->bullets)
-        if (b->prm.count == 100) first = &b->prm;
-    ASSERT_NE(first, nullptr);
-    EXPECT_NEAR(first->speed, 1.17f, 1e-5);
+        if (b->prm.count == 100) {
+            EXPECT_NEAR(b->prm.speed, 1.17f, 1e-5);
+            seen++;
+        }
+    EXPECT_EQ(seen, 5);
     run.step();
-    EXPECT_NEAR(first->speed, 1.17f, 1e-5);
+    for (Bullet* b : run.rig.barrage->bullets)
+        if (b->prm.count == 101) {
+            EXPECT_NEAR(b->prm.speed, 1.17f, 1e-5);
+        }
 }
 
 // Pattern 30: beams swing onto the player's line around the boss, hurt from age 80, and every beam breaks
