@@ -191,11 +191,8 @@ void Chapter4BossPatternsB::barrage034(BarrageBoss& b, const Row034& k) {
         }
     } else {
         if (!b.flag) {
-            for (Bullet* bullet : b.bullets) {
-                b.effects->registerDisappearEffect(bullet->prm.x, bullet->prm.y);
-                delete bullet;
-            }
-            b.bullets.clear();
+            for (Bullet* bullet : b.bullets) b.effects->registerDisappearEffect(bullet->prm.x, bullet->prm.y);
+            K::deleteAllBullets(b);
             b.flag = true;
         }
         runTimers(b.work4, k.secondTimers);

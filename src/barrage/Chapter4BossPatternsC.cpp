@@ -177,8 +177,9 @@ void Chapter4BossPatternsC::barrage038(BarrageBoss& b, const Row038& k) {
         }
         if (e == 460) {
             // Only the circles still standing get their index; one that left the field is gone.
-            for (int i = 0; i < 7 && i < (int)b.launchers.size(); i++) {
-                Launcher* l = b.launchers[i];
+            for (int i = 0; i < 7; i++) {
+                Launcher* l = K::launcherAt(b, (size_t)i);
+                if (l == nullptr) break;
                 l->angle = -HALF_PI;
                 l->speed = 10.0f - 1.5f * (float)i / 7.0f;
                 l->tag = i;
@@ -193,10 +194,7 @@ void Chapter4BossPatternsC::barrage038(BarrageBoss& b, const Row038& k) {
             p.additive = 1;
             K::fire(b, p, l->x, l->y, l->angle);
         }
-        if (e == 610) {
-            for (Launcher* l : b.launchers) delete l;
-            b.launchers.clear();
-        }
+        if (e == 610) K::deleteAllLaunchers(b);
     }
     for (Bullet* bullet : b.bullets) {
         BulletPrm& p = bullet->prm;
