@@ -210,6 +210,28 @@ TEST(Chapter4MiddlePattern, Barrage032DimStarsBallsAndKicks) {
     }
 }
 
+// Pattern 32's second dim volley below 60 percent (Easy, Normal): its fans and the steps between them.
+TEST(Chapter4MiddlePattern, Barrage032SecondVolley) {
+    struct Expect {
+        int level, frame, fans, stars;
+        float fanStep, starStep;
+    };
+    for (Expect e :
+         {Expect{0, 25, 2, 5, 2.0943952f, 0.017453292f}, Expect{1, 20, 10, 9, 0.62831855f, 0.02094395f}}) {
+        SlotRun run(e.level, 32);
+        run.rig.moveBoss = false;
+        run.rig.player.y = 5000;
+        run.rig.setHpPercent(59);
+        run.stepTo(e.frame);
+        std::vector<BulletPrm*> v = run.lastFired();
+        ASSERT_EQ((int)v.size(), e.fans * e.stars);
+        EXPECT_EQ(v[0]->alpha, 64);
+        EXPECT_NEAR(v[0]->speed, 10.8f - 0.2f, 1e-5);
+        EXPECT_NEAR(v[1]->angle - v[0]->angle, e.starStep, 1e-5);
+        EXPECT_NEAR(v[e.stars]->angle - v[0]->angle, e.fanStep, 1e-5);
+    }
+}
+
 // Pattern 32's draws: the rotation, then one colour per fan; later one angle per kicked star, ball by ball in
 // list order and, for each ball, star by star in list order.
 TEST(Chapter4MiddlePattern, Barrage032DrawOrder) {
