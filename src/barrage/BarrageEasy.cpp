@@ -5,6 +5,9 @@
 #include "Chapter3BossPatternsA.h"
 #include "Chapter3BossPatternsB.h"
 #include "Chapter3BossPatternsC.h"
+#include "Chapter4BossPatternsA.h"
+#include "Chapter4BossPatternsB.h"
+#include "Chapter4BossPatternsC.h"
 #include "Chapter5BossPatternsA.h"
 #include "Chapter5BossPatternsB.h"
 #include "Chapter5BossPatternsC.h"
@@ -68,18 +71,42 @@ void BarrageEasy::Barrage025() {
 void BarrageEasy::Barrage026() {
     Chapter3BossPatternsC::barrage026(*this, Chapter3BossPatternsC::rows026[0]);
 }
-void BarrageEasy::Barrage027() {}
-void BarrageEasy::Barrage028() {}
-void BarrageEasy::Barrage029() {}
-void BarrageEasy::Barrage030() {}
-void BarrageEasy::Barrage031() {}
-void BarrageEasy::Barrage032() {}
-void BarrageEasy::Barrage033() {}
-void BarrageEasy::Barrage034() {}
-void BarrageEasy::Barrage035() {}
-void BarrageEasy::Barrage036() {}
-void BarrageEasy::Barrage037() {}
-void BarrageEasy::Barrage038() {}
+void BarrageEasy::Barrage027() {
+    Chapter4BossPatternsA::barrage027(*this, Chapter4BossPatternsA::rows027[0]);
+}
+void BarrageEasy::Barrage028() {
+    Chapter4BossPatternsA::barrage028(*this, Chapter4BossPatternsA::rows028[0]);
+}
+void BarrageEasy::Barrage029() {
+    Chapter4BossPatternsA::barrage029(*this, Chapter4BossPatternsA::rows029[0]);
+}
+void BarrageEasy::Barrage030() {
+    Chapter4BossPatternsA::barrage030(*this, Chapter4BossPatternsA::rows030[0]);
+}
+void BarrageEasy::Barrage031() {
+    Chapter4BossPatternsB::barrage031(*this, Chapter4BossPatternsB::rows031[0]);
+}
+void BarrageEasy::Barrage032() {
+    Chapter4BossPatternsB::barrage032(*this, Chapter4BossPatternsB::rows032[0]);
+}
+void BarrageEasy::Barrage033() {
+    Chapter4BossPatternsB::barrage033(*this, Chapter4BossPatternsB::rows033[0]);
+}
+void BarrageEasy::Barrage034() {
+    Chapter4BossPatternsB::barrage034(*this, Chapter4BossPatternsB::rows034[0]);
+}
+void BarrageEasy::Barrage035() {
+    Chapter4BossPatternsC::barrage035(*this, Chapter4BossPatternsC::rows035[0]);
+}
+void BarrageEasy::Barrage036() {
+    Chapter4BossPatternsC::barrage036(*this, Chapter4BossPatternsC::rows036[0]);
+}
+void BarrageEasy::Barrage037() {
+    Chapter4BossPatternsC::barrage037(*this, Chapter4BossPatternsC::rows037[0]);
+}
+void BarrageEasy::Barrage038() {
+    Chapter4BossPatternsC::barrage038(*this, Chapter4BossPatternsC::rows038[0]);
+}
 void BarrageEasy::Barrage039() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows039[0]); }
 void BarrageEasy::Barrage040() {
     Chapter5BossPatternsA::barrage040(*this, Chapter5BossPatternsA::rows040[0]);

@@ -5,6 +5,9 @@
 #include "Chapter3BossPatternsA.h"
 #include "Chapter3BossPatternsB.h"
 #include "Chapter3BossPatternsC.h"
+#include "Chapter4BossPatternsA.h"
+#include "Chapter4BossPatternsB.h"
+#include "Chapter4BossPatternsC.h"
 #include "Chapter5BossPatternsA.h"
 #include "Chapter5BossPatternsB.h"
 #include "Chapter5BossPatternsC.h"
@@ -98,18 +101,42 @@ void BarrageNormal::Barrage025() {
 void BarrageNormal::Barrage026() {
     Chapter3BossPatternsC::barrage026(*this, Chapter3BossPatternsC::rows026[1]);
 }
-void BarrageNormal::Barrage027() {}
-void BarrageNormal::Barrage028() {}
-void BarrageNormal::Barrage029() {}
-void BarrageNormal::Barrage030() {}
-void BarrageNormal::Barrage031() {}
-void BarrageNormal::Barrage032() {}
-void BarrageNormal::Barrage033() {}
-void BarrageNormal::Barrage034() {}
-void BarrageNormal::Barrage035() {}
-void BarrageNormal::Barrage036() {}
-void BarrageNormal::Barrage037() {}
-void BarrageNormal::Barrage038() {}
+void BarrageNormal::Barrage027() {
+    Chapter4BossPatternsA::barrage027(*this, Chapter4BossPatternsA::rows027[1]);
+}
+void BarrageNormal::Barrage028() {
+    Chapter4BossPatternsA::barrage028(*this, Chapter4BossPatternsA::rows028[1]);
+}
+void BarrageNormal::Barrage029() {
+    Chapter4BossPatternsA::barrage029(*this, Chapter4BossPatternsA::rows029[1]);
+}
+void BarrageNormal::Barrage030() {
+    Chapter4BossPatternsA::barrage030(*this, Chapter4BossPatternsA::rows030[1]);
+}
+void BarrageNormal::Barrage031() {
+    Chapter4BossPatternsB::barrage031(*this, Chapter4BossPatternsB::rows031[1]);
+}
+void BarrageNormal::Barrage032() {
+    Chapter4BossPatternsB::barrage032(*this, Chapter4BossPatternsB::rows032[1]);
+}
+void BarrageNormal::Barrage033() {
+    Chapter4BossPatternsB::barrage033(*this, Chapter4BossPatternsB::rows033[1]);
+}
+void BarrageNormal::Barrage034() {
+    Chapter4BossPatternsB::barrage034(*this, Chapter4BossPatternsB::rows034[1]);
+}
+void BarrageNormal::Barrage035() {
+    Chapter4BossPatternsC::barrage035(*this, Chapter4BossPatternsC::rows035[1]);
+}
+void BarrageNormal::Barrage036() {
+    Chapter4BossPatternsC::barrage036(*this, Chapter4BossPatternsC::rows036[1]);
+}
+void BarrageNormal::Barrage037() {
+    Chapter4BossPatternsC::barrage037(*this, Chapter4BossPatternsC::rows037[1]);
+}
+void BarrageNormal::Barrage038() {
+    Chapter4BossPatternsC::barrage038(*this, Chapter4BossPatternsC::rows038[1]);
+}
 void BarrageNormal::Barrage039() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows039[1]); }
 void BarrageNormal::Barrage040() {
     Chapter5BossPatternsA::barrage040(*this, Chapter5BossPatternsA::rows040[1]);
