@@ -21,6 +21,7 @@
 #include "Canvas.h"
 #include "Manifest.h"
 #include "Sound.h"
+#include "StoryArt.h"
 
 namespace fs = std::filesystem;
 using namespace datagen;
@@ -100,11 +101,12 @@ bool runJob(const Job& job) {
     switch (e.kind) {
         case Kind::Image: {
             Canvas c(e.width, e.height);
-            if (!drawPicture(e, c)) {
+            if (!drawStoryPicture(e, c) && !drawPicture(e, c)) {
                 fail(std::string("no drawing for look ") + e.look);
                 return false;
             }
-            if (!c.writePng(out)) {
+            const bool jpeg = job.target.extension() == ".jpg";
+            if (!(jpeg ? c.writeJpg(out) : c.writePng(out))) {
                 fail("cannot write " + out);
                 return false;
             }
@@ -184,9 +186,12 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     std::vector<Job> work;
     // Music first: the longest jobs start early.
-    for (int pass = 0; pass < 2; ++pass)
+    for (int pass = 0; pass < 2; ++pass) {
         for (const Entry& e : kManifest)
             if ((e.kind == Kind::Music) == (pass == 0)) work.push_back({&e, {}, outDir / fs::u8path(e.path)});
+        for (const Entry& e : storyEntries())
+            if ((e.kind == Kind::Music) == (pass == 0)) work.push_back({&e, {}, outDir / fs::u8path(e.path)});
+    }
     if (!dataDir.empty() && fs::is_directory(dataDir)) {
         std::vector<fs::path> files;
         for (const auto& it : fs::recursive_directory_iterator(dataDir))

@@ -21,6 +21,7 @@
 #include "Boss.h"
 #include "BossTables.h"
 #include "DebugMode.h"
+#include "GameCounter.h"
 #include "GameData.h"
 #include "GameScene.h"
 #include "GameScenePrm.h"
@@ -60,6 +61,7 @@ struct Options {
     long randomSeed = 0;
     long hashEvery = 0;
     bool invincible = false;
+    long counter = -1;  // --counter: the game counter set once play has started
 };
 
 void usage() {
@@ -67,7 +69,8 @@ void usage() {
         stderr,
         "usage: playtest --frames N [--backend null|gl] [--seed S] [--save-root DIR] [--data DIR]\n"
         "                [--screenshot FRAME:PATH]... [--start logo|game] [--chapter C] [--level L]\n"
-        "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n");
+        "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n"
+        "                [--counter FRAME]\n");
 }
 
 bool parseLong(const char* text, long min, long max, long& out) {
@@ -147,6 +150,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             } else {
                 o.inputFile = value;
             }
+        } else if (arg == "--counter") {
+            if (!parseNumberOption(arg, value, 0, 100000, o.counter)) return false;
         } else if (arg == "--hash-every") {
             if (!parseNumberOption(arg, value, 1, 100000000, o.hashEvery)) return false;
         } else {
@@ -344,6 +349,8 @@ int main(int argc, char** argv) {
                 GameData::getInstance().spellPractice = true;
             }
             looper->onSceneChanged(SceneId::Game, false, &prm, 0);
+            // Straight to a later point of the chapter (the enemies and encounters before it never come).
+            if (options.counter >= 0) GameCounter::getInstance().set(static_cast<int>(options.counter));
         }
 
         RandomPlayer randomPlayer(static_cast<uint32_t>(options.randomSeed));
