@@ -184,7 +184,7 @@ void comicPage(Canvas& c, int book, int page) {
         const ComicPagePoint& pt = b.points[first + i];
         // The panel is what the camera shows at this point, a little inset, kept on the page.
         const float cx = W / 2 + static_cast<float>(pt.x), cy = H / 2 + static_cast<float>(pt.y);
-        const float hw = 540.0f / pt.zoom, hh = 400.0f / pt.zoom;
+        const float hw = 430.0f / pt.zoom, hh = 310.0f / pt.zoom;
         const int x0 = std::max(30, static_cast<int>(cx - hw)), y0 = std::max(30, static_cast<int>(cy - hh));
         const int x1 = std::min(c.width() - 30, static_cast<int>(cx + hw));
         const int y1 = std::min(c.height() - 30, static_cast<int>(cy + hh));

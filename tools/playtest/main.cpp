@@ -53,6 +53,7 @@ struct Options {
     std::string dataRoot;
     std::vector<Screenshot> screenshots;
     bool startGame = false;
+    int startScene = -1;  // --start op / scene:N: a scene of its own instead of the logo
     long chapter = 0;
     long level = 1;
     long spell = -1;
@@ -68,7 +69,7 @@ void usage() {
     std::fprintf(
         stderr,
         "usage: playtest --frames N [--backend null|gl] [--seed S] [--save-root DIR] [--data DIR]\n"
-        "                [--screenshot FRAME:PATH]... [--start logo|game] [--chapter C] [--level L]\n"
+        "                [--screenshot FRAME:PATH]... [--start logo|game|op|scene:ID] [--chapter C] [--level L]\n"
         "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n"
         "                [--counter FRAME]\n");
 }
@@ -129,12 +130,18 @@ bool parseOptions(int argc, char** argv, Options& o) {
             }
             o.screenshots.push_back({static_cast<int>(frame), colon + 1});
         } else if (arg == "--start") {
+            long id = 0;
             if (std::strcmp(value, "game") == 0) {
                 o.startGame = true;
             } else if (std::strcmp(value, "logo") == 0) {
                 o.startGame = false;
+            } else if (std::strcmp(value, "op") == 0) {
+                o.startScene = SceneId::Op;
+            } else if (std::strncmp(value, "scene:", 6) == 0 && parseLong(value + 6, 0, SceneId::Count - 1, id) &&
+                       id != SceneId::Back && id != SceneId::Exit && id != SceneId::Reserved) {
+                o.startScene = static_cast<int>(id);
             } else {
-                std::fprintf(stderr, "playtest: unknown start '%s' (logo or game)\n", value);
+                std::fprintf(stderr, "playtest: unknown start '%s' (logo, game, op or scene:ID)\n", value);
                 return false;
             }
         } else if (arg == "--chapter") {
@@ -341,7 +348,13 @@ int main(int argc, char** argv) {
 
         app.startLoop();
         Looper* looper = app.getLooper();
-        if (options.startGame) {
+        if (options.startScene == SceneId::Op) {
+            // The story road after the difficulty choice: the opening comic, then the chosen chapter.
+            GameScenePrm prm(static_cast<int>(options.chapter), static_cast<int>(options.level));
+            looper->onSceneChanged(SceneId::Op, false, &prm, 0);
+        } else if (options.startScene >= 0) {
+            looper->onSceneChanged(options.startScene, false, nullptr, 0);
+        } else if (options.startGame) {
             GameScenePrm prm(static_cast<int>(options.chapter), static_cast<int>(options.level));
             if (options.spell != -1) {
                 prm.singleStage = 1;
