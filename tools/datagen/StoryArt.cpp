@@ -137,13 +137,13 @@ void portrait(Canvas& c, int speaker, int face) {
     c.text(std::string(s.name) + "　" + kFaceWords[face], cx, 612, 26, kWhite, 330, {0, 0, 0}, 1.5f);
 }
 
-void talkBox(Canvas& c, bool heroine) {
+void talkBox(Canvas& c, bool heroine, bool nameLine) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const Rgb col = heroine ? Rgb{0.15f, 0.3f, 0.8f} : Rgb{0.8f, 0.18f, 0.2f};
     c.fill(box(w / 2, h / 2, w / 2 - 2, h / 2 - 2, 16), dark(col, 0.55f), 0.78f);
     c.fill(subtract(box(w / 2, h / 2, w / 2 - 4, h / 2 - 4, 14), box(w / 2, h / 2, w / 2 - 8, h / 2 - 8, 12)),
            light(col, 0.4f), 0.9f);
-    c.fill(box(120, 58, 96, 2, 1.0f), light(col, 0.5f), 0.7f);
+    if (nameLine) c.fill(box(120, 58, 96, 2, 1.0f), light(col, 0.5f), 0.7f);
 }
 
 // ---- comic pages ---------------------------------------------------------------------------------
@@ -349,7 +349,7 @@ const std::vector<Entry>& storyEntries() {
             std::snprintf(label, sizeof label, "むかしむかし　%d", i + 1);
             e.push_back(image(path, 960, 720, "slide", i, label));
         }
-        e.push_back(image("dat/image/storyPreGame/txtBack.png", 1200, 90, "talkBox", 0));
+        e.push_back(image("dat/image/storyPreGame/txtBack.png", 1200, 90, "talkBox", 2));
         for (int i = 0; i < 13; ++i) {
             char path[64], label[32];
             std::snprintf(path, sizeof path, "dat/image/endroll/%02d.png", i);
@@ -374,7 +374,7 @@ bool drawStoryPicture(const Entry& e, Canvas& c) {
     if (look == "face") {
         portrait(c, e.param / 16, e.param % 16);
     } else if (look == "talkBox") {
-        talkBox(c, e.param == 0);
+        talkBox(c, e.param != 1, e.param != 2);
     } else if (look == "comicPage") {
         comicPage(c, e.param / 100, e.param % 100);
     } else if (look == "darkBack") {

@@ -29,6 +29,7 @@
 #include "PadButton.h"
 #include "PlayStateHash.h"
 #include "SceneId.h"
+#include "SceneStoryParam.h"
 #include "kit/kit.h"
 
 namespace {
@@ -62,16 +63,18 @@ struct Options {
     long randomSeed = 0;
     long hashEvery = 0;
     bool invincible = false;
-    long counter = -1;  // --counter: the game counter set once play has started
+    long counter = -1;
+    long story = 12;  // --story: the story page a scene started with --start scene:ID shows  // --counter:
+                      // the game counter set once play has started
 };
 
 void usage() {
-    std::fprintf(
-        stderr,
-        "usage: playtest --frames N [--backend null|gl] [--seed S] [--save-root DIR] [--data DIR]\n"
-        "                [--screenshot FRAME:PATH]... [--start logo|game|op|scene:ID] [--chapter C] [--level L]\n"
-        "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n"
-        "                [--counter FRAME]\n");
+    std::fprintf(stderr,
+                 "usage: playtest --frames N [--backend null|gl] [--seed S] [--save-root DIR] [--data DIR]\n"
+                 "                [--screenshot FRAME:PATH]... [--start logo|game|op|scene:ID] [--chapter C] "
+                 "[--level L]\n"
+                 "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n"
+                 "                [--counter FRAME] [--story INDEX]\n");
 }
 
 bool parseLong(const char* text, long min, long max, long& out) {
@@ -137,8 +140,9 @@ bool parseOptions(int argc, char** argv, Options& o) {
                 o.startGame = false;
             } else if (std::strcmp(value, "op") == 0) {
                 o.startScene = SceneId::Op;
-            } else if (std::strncmp(value, "scene:", 6) == 0 && parseLong(value + 6, 0, SceneId::Count - 1, id) &&
-                       id != SceneId::Back && id != SceneId::Exit && id != SceneId::Reserved) {
+            } else if (std::strncmp(value, "scene:", 6) == 0 &&
+                       parseLong(value + 6, 0, SceneId::Count - 1, id) && id != SceneId::Back &&
+                       id != SceneId::Exit && id != SceneId::Reserved) {
                 o.startScene = static_cast<int>(id);
             } else {
                 std::fprintf(stderr, "playtest: unknown start '%s' (logo, game, op or scene:ID)\n", value);
@@ -157,6 +161,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             } else {
                 o.inputFile = value;
             }
+        } else if (arg == "--story") {
+            if (!parseNumberOption(arg, value, 0, 12, o.story)) return false;
         } else if (arg == "--counter") {
             if (!parseNumberOption(arg, value, 0, 100000, o.counter)) return false;
         } else if (arg == "--hash-every") {
@@ -353,7 +359,11 @@ int main(int argc, char** argv) {
             GameScenePrm prm(static_cast<int>(options.chapter), static_cast<int>(options.level));
             looper->onSceneChanged(SceneId::Op, false, &prm, 0);
         } else if (options.startScene >= 0) {
-            looper->onSceneChanged(options.startScene, false, nullptr, 0);
+            // As the story list opens its entries.
+            SceneStoryParam prm;
+            prm.fromStorySelect = true;
+            prm.storyIndex = static_cast<int>(options.story);
+            looper->onSceneChanged(options.startScene, false, &prm, 0);
         } else if (options.startGame) {
             GameScenePrm prm(static_cast<int>(options.chapter), static_cast<int>(options.level));
             if (options.spell != -1) {
