@@ -361,6 +361,7 @@ const std::vector<Entry>& storyEntries() {
         e.push_back({"dat/bgm/endroll/endroll.ogg", Kind::Music, 0, 0, 0, 0, 0, "music", 12, ""});
         e.push_back(image("dat/image/musicroom/title.png", 600, 120, "banner", 0, "ミュージックルーム"));
         e.push_back({"dat/bgm/game/7_0.ogg", Kind::Music, 0, 0, 0, 0, 0, "music", 6, ""});
+        e.push_back({"dat/bgm/menu/bgm.ogg", Kind::Music, 0, 0, 0, 0, 19459, "music", 0, ""});
         e.push_back(image("dat/image/menu/replay/cell.png", 1252, 34, "replayCell", 0));
         e.push_back(image("dat/image/menu/replay/cellSelected.png", 1252, 34, "replayCell", 1));
         e.push_back(image("dat/image/menu/replay/titleCell.png", 1252, 34, "replayCell", 2));
