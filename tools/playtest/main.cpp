@@ -30,6 +30,7 @@
 #include "PlayStateHash.h"
 #include "SceneId.h"
 #include "SceneStoryParam.h"
+#include "TalkMgr.h"
 #include "kit/kit.h"
 
 namespace {
@@ -64,17 +65,19 @@ struct Options {
     long hashEvery = 0;
     bool invincible = false;
     long counter = -1;
-    long story = 12;  // --story: the story page a scene started with --start scene:ID shows  // --counter:
+    long story = 12;
+    bool afterGame = false;  // --after-game: the scene started with --start scene:ID comes after play
+    bool trace = false;      // --trace: a line for every change of scene and of the talking state  // --story: the story page a scene started with --start scene:ID shows  // --counter:
                       // the game counter set once play has started
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: playtest --frames N [--backend null|gl] [--seed S] [--save-root DIR] [--data DIR]\n"
-                 "                [--screenshot FRAME:PATH]... [--start logo|game|op|scene:ID] [--chapter C] "
+                 "                [--screenshot FRAME:PATH]... [--start logo|game|op|exop|scene:ID] [--chapter C] "
                  "[--level L]\n"
                  "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n"
-                 "                [--counter FRAME] [--story INDEX]\n");
+                 "                [--counter FRAME] [--story INDEX] [--after-game] [--trace]\n");
 }
 
 bool parseLong(const char* text, long min, long max, long& out) {
@@ -98,6 +101,14 @@ bool parseOptions(int argc, char** argv, Options& o) {
         std::string arg = argv[i];
         if (arg == "--invincible") {
             o.invincible = true;
+            continue;
+        }
+        if (arg == "--after-game") {
+            o.afterGame = true;
+            continue;
+        }
+        if (arg == "--trace") {
+            o.trace = true;
             continue;
         }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -140,12 +151,14 @@ bool parseOptions(int argc, char** argv, Options& o) {
                 o.startGame = false;
             } else if (std::strcmp(value, "op") == 0) {
                 o.startScene = SceneId::Op;
+            } else if (std::strcmp(value, "exop") == 0) {
+                o.startScene = SceneId::ExOp;
             } else if (std::strncmp(value, "scene:", 6) == 0 &&
                        parseLong(value + 6, 0, SceneId::Count - 1, id) && id != SceneId::Back &&
                        id != SceneId::Exit && id != SceneId::Reserved) {
                 o.startScene = static_cast<int>(id);
             } else {
-                std::fprintf(stderr, "playtest: unknown start '%s' (logo, game, op or scene:ID)\n", value);
+                std::fprintf(stderr, "playtest: unknown start '%s' (logo, game, op, exop or scene:ID)\n", value);
                 return false;
             }
         } else if (arg == "--chapter") {
@@ -354,14 +367,15 @@ int main(int argc, char** argv) {
 
         app.startLoop();
         Looper* looper = app.getLooper();
-        if (options.startScene == SceneId::Op) {
+        if (options.startScene == SceneId::Op || options.startScene == SceneId::ExOp) {
             // The story road after the difficulty choice: the opening comic, then the chosen chapter.
             GameScenePrm prm(static_cast<int>(options.chapter), static_cast<int>(options.level));
-            looper->onSceneChanged(SceneId::Op, false, &prm, 0);
+            looper->onSceneChanged(options.startScene, false, &prm, 0);
         } else if (options.startScene >= 0) {
             // As the story list opens its entries.
             SceneStoryParam prm;
-            prm.fromStorySelect = true;
+            prm.fromStorySelect = !options.afterGame;
+            prm.afterGame = options.afterGame;
             prm.storyIndex = static_cast<int>(options.story);
             looper->onSceneChanged(options.startScene, false, &prm, 0);
         } else if (options.startGame) {
@@ -372,8 +386,6 @@ int main(int argc, char** argv) {
                 GameData::getInstance().spellPractice = true;
             }
             looper->onSceneChanged(SceneId::Game, false, &prm, 0);
-            // Straight to a later point of the chapter (the enemies and encounters before it never come).
-            if (options.counter >= 0) GameCounter::getInstance().set(static_cast<int>(options.counter));
         }
 
         RandomPlayer randomPlayer(static_cast<uint32_t>(options.randomSeed));
@@ -387,6 +399,13 @@ int main(int argc, char** argv) {
         int samples = 0, maxBullets = 0;
         auto gameScene = [looper]() { return dynamic_cast<GameScene*>(looper->getTopScene()); };
         BossProgress bossProgress;
+        const Scene* lastTop = nullptr;
+        bool counterSet = false;
+        if (gameScene() != nullptr && options.counter >= 0) {
+            GameCounter::getInstance().set(static_cast<int>(options.counter));
+            counterSet = true;
+        }
+        bool talking = false;
         while (frames < options.frames) {
             setClock(frames);
             if (options.randomInput) {
@@ -401,6 +420,29 @@ int main(int argc, char** argv) {
                 break;
             }
             frames++;
+            const Scene* top = looper->getTopScene();
+            if (top != lastTop) {
+                lastTop = top;
+                const GameScene* game = gameScene();
+                // Straight to a later point of the first chapter played (the enemies and encounters
+                // before it never come).
+                if (game != nullptr && options.counter >= 0 && !counterSet) {
+                    GameCounter::getInstance().set(static_cast<int>(options.counter));
+                    counterSet = true;
+                }
+                if (options.trace)
+                    std::printf("{\"frame\":%ld,\"sceneChange\":%d,\"depth\":%d,\"chapter\":%d}\n", frames,
+                                looper->getTopSceneId(), looper->getStackDepth(),
+                                game != nullptr ? GameData::getInstance().stage : -1);
+            }
+            if (const GameScene* game = gameScene(); game != nullptr && options.trace) {
+                const bool talkingNow = game->getTalkMgr() != nullptr && game->getTalkMgr()->talking;
+                if (talkingNow != talking) {
+                    talking = talkingNow;
+                    std::printf("{\"frame\":%ld,\"talking\":%s,\"line\":%d,\"chapter\":%d}\n", frames,
+                                talking ? "true" : "false", game->getTalkMgr()->line, GameData::getInstance().stage);
+                }
+            }
             if (const GameScene* game = gameScene()) {
                 if (game->getBoss() != nullptr) bossProgress.observe(*game->getBoss());
                 PlayStateCounts counts = PlayStateHash::countsOf(*game);

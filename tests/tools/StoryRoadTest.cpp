@@ -1,0 +1,118 @@
+// The story road through the harness: the opening comic, every chapter with its talks, the ending comic,
+// the staff roll and the title menu, on Easy with an invincible player and a scripted pad.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Change {
+    int frame, scene, chapter;
+};
+struct Talk {
+    int frame;
+    bool talking;
+    int line, chapter;
+};
+struct Road {
+    int exitCode = -1;
+    std::vector<Change> scenes;
+    std::vector<Talk> talks;
+};
+
+// Skips the comic with Start, then holds Dress (one talk line a frame) and Shot, letting Shot go for two
+// frames in every twenty: shots in play, a new press (the next panel) in a comic.
+std::string writeScript() {
+    std::string path = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/road.in";
+    std::ofstream out(path);
+    out << "0\n5 start\n6\n";
+    for (int f = 20; f < 200000; f += 20) out << f << " dress\n" << f + 2 << " shot dress\n";
+    return path;
+}
+
+Road runRoad(const std::string& args) {
+    Road road;
+    std::string saveRoot = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/road";
+    std::string command = std::string(TALVESK_BUILD_DIR) + "/playtest --backend null --data " +
+                          TALVESK_GAME_DIR + " --level 0 --invincible --trace --input " + writeScript() +
+                          " " + args + " --save-root " + saveRoot + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return road;
+    const std::regex change(R"(\{"frame":(\d+),"sceneChange":(\d+),"depth":\d+,"chapter":(-?\d+)\})");
+    const std::regex talk(R"(\{"frame":(\d+),"talking":(true|false),"line":(\d+),"chapter":(\d+)\})");
+    char line[2048];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::cmatch m;
+        if (std::regex_search(line, m, change)) {
+            road.scenes.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])});
+        } else if (std::regex_search(line, m, talk)) {
+            road.talks.push_back({std::stoi(m[1]), m[2] == "true", std::stoi(m[3]), std::stoi(m[4])});
+        }
+    }
+    int status = pclose(pipe);
+    if (WIFEXITED(status)) road.exitCode = WEXITSTATUS(status);
+    return road;
+}
+
+class StoryRoad : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
+            GTEST_SKIP() << "the harness is not built";
+    }
+};
+
+}  // namespace
+
+TEST_F(StoryRoad, TheMainStoryFromTheOpeningToTheTitleMenu) {
+    Road road = runRoad("--start op --chapter 0 --frames 140000");
+    ASSERT_EQ(road.exitCode, 0);
+    // Scene ids and chapters on the way, up to the title menu.
+    const std::vector<std::pair<int, int>> expected = {{1, -1}, {8, 0},  {8, 1},   {8, 2}, {8, 3},
+                                                       {8, 4},  {2, -1}, {21, -1}, {9, -1}};
+    ASSERT_GE(road.scenes.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); i++) {
+        EXPECT_EQ(road.scenes[i].scene, expected[i].first) << "change " << i;
+        EXPECT_EQ(road.scenes[i].chapter, expected[i].second) << "change " << i;
+    }
+    // The first chapter: its talk before the boss's last encounter (23 lines, the separator at line 23),
+    // the boss, the talk after the battle, then the next chapter.
+    std::vector<Talk> first;
+    for (const Talk& t : road.talks)
+        if (t.chapter == 0) first.push_back(t);
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_TRUE(first[0].talking);
+    EXPECT_FALSE(first[1].talking);
+    EXPECT_EQ(first[1].line, 24);
+    EXPECT_EQ(first[1].frame - first[0].frame, 22) << "Dress held: one line a frame";
+    EXPECT_TRUE(first[2].talking);
+    EXPECT_EQ(first[2].line, 24);
+    EXPECT_GT(first[2].frame, first[1].frame + 600) << "the boss was fought in between";
+    EXPECT_LT(first[2].frame, road.scenes[2].frame);
+    // The staff roll lasts until its closing picture ends.
+    EXPECT_EQ(road.scenes[8].frame - road.scenes[7].frame, 241 + 14 * 510);
+}
+
+TEST_F(StoryRoad, TheExtraChapterFromItsOpeningToTheTitleMenu) {
+    Road road = runRoad("--start exop --chapter 5 --frames 70000");
+    ASSERT_EQ(road.exitCode, 0);
+    const std::vector<std::pair<int, int>> expected = {{3, -1}, {8, 5}, {4, -1}, {21, -1}, {9, -1}};
+    ASSERT_GE(road.scenes.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); i++) {
+        EXPECT_EQ(road.scenes[i].scene, expected[i].first) << "change " << i;
+        EXPECT_EQ(road.scenes[i].chapter, expected[i].second) << "change " << i;
+    }
+    // The first block, three changes of opponent, and the closing block.
+    int started = 0;
+    for (const Talk& t : road.talks)
+        if (t.chapter == 5 && t.talking) started++;
+    EXPECT_EQ(started, 5);
+}
