@@ -4,10 +4,11 @@
 
 void BGM::playMenu() {
     if (handle == 0) {
-        handle = LoadSoundToHandle("dat/bgm/menu/bgm.ogg", 3, -1);
+        handle = LoadSoundToHandle(PATH, 3, -1);
         SetSoundLevel(volume * 255 / 100, handle);
+    } else if (IsSoundPlaying(handle) != 0) {
+        return;
     }
-    if (IsSoundPlaying(handle) != 0) return;
-    SetSoundLoopStartMs(19459, handle);
+    SetSoundLoopStartMs(LOOP_START_MS, handle);
     PlaySoundHandle(handle, PLAY_LOOP, 1);
 }

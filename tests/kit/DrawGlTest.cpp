@@ -403,3 +403,4 @@ TEST(GlKitFrameTest, PresentDrawsTheDebugTextOverTheFrame) {
 }
 
 }  // namespace
+

@@ -336,9 +336,8 @@ const std::vector<Entry>& storyEntries() {
                 std::snprintf(path, sizeof path, "dat/image/comic/%s/%02d.jpg", comicBooks[b].folder, p);
                 e.push_back(image(path, COMIC_PAGE_WIDTH, COMIC_PAGE_HEIGHT, "comicPage", b * 100 + p));
             }
-        e.push_back(image("dat/image/menu/back_dark.jpg", 1280, 960, "darkBack", 0));
         e.push_back(image("dat/image/menu/back_dark_board.png", 1280, 960, "storyBoard", 0));
-        e.push_back(image("dat/image/story/back.jpg", 1280, 960, "darkBack", 1));
+        e.push_back(image("dat/image/story/back.jpg", 1280, 960, "storyBack", 1));
         e.push_back(image("dat/image/story/arrow.png", 64, 40, "arrow", 0));
         for (int i = 0; i < 12; ++i)
             e.push_back(image(std::string("dat/image/story/") + kStoryNames[i] + ".png", 330, 440, "picture",
@@ -361,7 +360,6 @@ const std::vector<Entry>& storyEntries() {
         e.push_back({"dat/bgm/endroll/endroll.ogg", Kind::Music, 0, 0, 0, 0, 0, "music", 12, ""});
         e.push_back(image("dat/image/musicroom/title.png", 600, 120, "banner", 0, "ミュージックルーム"));
         e.push_back({"dat/bgm/game/7_0.ogg", Kind::Music, 0, 0, 0, 0, 0, "music", 6, ""});
-        e.push_back({"dat/bgm/menu/bgm.ogg", Kind::Music, 0, 0, 0, 0, 19459, "music", 0, ""});
         e.push_back(image("dat/image/menu/replay/cell.png", 1252, 34, "replayCell", 0));
         e.push_back(image("dat/image/menu/replay/cellSelected.png", 1252, 34, "replayCell", 1));
         e.push_back(image("dat/image/menu/replay/titleCell.png", 1252, 34, "replayCell", 2));
@@ -378,7 +376,7 @@ bool drawStoryPicture(const Entry& e, Canvas& c) {
         talkBox(c, e.param != 1, e.param != 2);
     } else if (look == "comicPage") {
         comicPage(c, e.param / 100, e.param % 100);
-    } else if (look == "darkBack") {
+    } else if (look == "storyBack") {
         starrySky(c, e.param ? Rgb{0.04f, 0.03f, 0.1f} : Rgb{0.02f, 0.02f, 0.06f},
                   e.param ? Rgb{0.12f, 0.08f, 0.2f} : Rgb{0.06f, 0.06f, 0.14f}, e.param);
     } else if (look == "storyBoard") {

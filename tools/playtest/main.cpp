@@ -3,7 +3,9 @@
 // one JSON line with the state digest and counts of the play, and as its last line one JSON object that
 // sums the run (frame count, top scene, a state digest, the fold of every sampled digest).
 #include <stdlib.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdint>
@@ -67,17 +69,19 @@ struct Options {
     long counter = -1;
     long story = 12;
     bool afterGame = false;  // --after-game: the scene started with --start scene:ID comes after play
-    bool trace = false;      // --trace: a line for every change of scene and of the talking state  // --story: the story page a scene started with --start scene:ID shows  // --counter:
-                      // the game counter set once play has started
+    bool trace = false;  // --trace: a line for every change of scene and of the talking state  // --story:
+                         // the story page a scene started with --start scene:ID shows  // --counter: the game
+                         // counter set once play has started
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: playtest --frames N [--backend null|gl] [--seed S] [--save-root DIR] [--data DIR]\n"
-                 "                [--screenshot FRAME:PATH]... [--start logo|game|op|exop|scene:ID] [--chapter C] "
-                 "[--level L]\n"
-                 "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n"
-                 "                [--counter FRAME] [--story INDEX] [--after-game] [--trace]\n");
+    std::fprintf(
+        stderr,
+        "usage: playtest --frames N [--backend null|gl] [--seed S] [--save-root DIR] [--data DIR]\n"
+        "                [--screenshot FRAME:PATH]... [--start logo|game|op|exop|scene:ID] [--chapter C] "
+        "[--level L]\n"
+        "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n"
+        "                [--counter FRAME] [--story INDEX] [--after-game] [--trace]\n");
 }
 
 bool parseLong(const char* text, long min, long max, long& out) {
@@ -158,7 +162,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
                        id != SceneId::Exit && id != SceneId::Reserved) {
                 o.startScene = static_cast<int>(id);
             } else {
-                std::fprintf(stderr, "playtest: unknown start '%s' (logo, game, op, exop or scene:ID)\n", value);
+                std::fprintf(stderr, "playtest: unknown start '%s' (logo, game, op, exop or scene:ID)\n",
+                             value);
                 return false;
             }
         } else if (arg == "--chapter") {
@@ -285,6 +290,32 @@ int padBitsOf(int buttons) {
     return bits;
 }
 
+// Wall time of each frame on the gl backend, the GPU's drawing included (the harness waits for it), so
+// a user can find and measure the densest frame of a run.
+// <chrono> does not build under the cp932 execution charset; the monotonic clock is read directly.
+double nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_nsec * 1e-6;
+}
+
+struct FrameTimes {
+    std::vector<float> ms;
+    float worst = 0;
+    long worstFrame = 0;
+
+    void add(long frame, float value) {
+        ms.push_back(value);
+        if (value > worst) worst = value, worstFrame = frame;
+    }
+    float median() {
+        if (ms.empty()) return 0;
+        auto middle = ms.begin() + static_cast<long>(ms.size() / 2);
+        std::nth_element(ms.begin(), middle, ms.end());
+        return *middle;
+    }
+};
+
 // FNV-1a over the values the frame knows outside play: top scene id, stack depth, frame counter.
 uint64_t frameHash(int sceneId, int depth, long frames) {
     uint64_t hash = PlayStateHash::START;
@@ -399,6 +430,9 @@ int main(int argc, char** argv) {
         int samples = 0, maxBullets = 0;
         auto gameScene = [looper]() { return dynamic_cast<GameScene*>(looper->getTopScene()); };
         BossProgress bossProgress;
+        const bool timeFrames = options.backend == kit::BackendKind::Gl;
+        FrameTimes frameTimes;
+        if (timeFrames) frameTimes.ms.reserve(static_cast<size_t>(options.frames));
         const Scene* lastTop = nullptr;
         bool counterSet = false;
         if (gameScene() != nullptr && options.counter >= 0) {
@@ -415,11 +449,16 @@ int main(int argc, char** argv) {
                     scriptButtons = script[nextChange++].buttons;
                 kit::InjectPadButtons(padBitsOf(scriptButtons));
             }
+            double frameStart = nowMs();
             if (!app.runPass()) {
                 ended = true;
                 break;
             }
             frames++;
+            if (timeFrames) {
+                kit::FinishDrawing();
+                frameTimes.add(frames, static_cast<float>(nowMs() - frameStart));
+            }
             const Scene* top = looper->getTopScene();
             if (top != lastTop) {
                 lastTop = top;
@@ -431,16 +470,19 @@ int main(int argc, char** argv) {
                     counterSet = true;
                 }
                 if (options.trace)
-                    std::printf("{\"frame\":%ld,\"sceneChange\":%d,\"depth\":%d,\"chapter\":%d}\n", frames,
-                                looper->getTopSceneId(), looper->getStackDepth(),
-                                game != nullptr ? GameData::getInstance().stage : -1);
+                    std::printf(
+                        "{\"frame\":%ld,\"sceneChange\":%d,\"depth\":%d,\"chapter\":%d,\"level\":%d}\n",
+                        frames, looper->getTopSceneId(), looper->getStackDepth(),
+                        game != nullptr ? GameData::getInstance().stage : -1,
+                        game != nullptr ? GameData::getInstance().level : -1);
             }
             if (const GameScene* game = gameScene(); game != nullptr && options.trace) {
                 const bool talkingNow = game->getTalkMgr() != nullptr && game->getTalkMgr()->talking;
                 if (talkingNow != talking) {
                     talking = talkingNow;
                     std::printf("{\"frame\":%ld,\"talking\":%s,\"line\":%d,\"chapter\":%d}\n", frames,
-                                talking ? "true" : "false", game->getTalkMgr()->line, GameData::getInstance().stage);
+                                talking ? "true" : "false", game->getTalkMgr()->line,
+                                GameData::getInstance().stage);
                 }
             }
             if (const GameScene* game = gameScene()) {
@@ -496,11 +538,15 @@ int main(int argc, char** argv) {
             "\",\"samples\":%d,\"runHash\":\"%016" PRIx64
             "\",\"maxBullets\":%d,\"score\":%d,\"bombs\":%d,\"power\":%d,\"graze\":%d,\"bossEncounter\":%d,"
             "\"bossPhase\":%d,\"bossActive\":%s,\"bossPhasesFought\":%d,\"spellsCaptured\":%d,"
-            "\"spellsFailed\":%d}\n",
+            "\"spellsFailed\":%d",
             frames, sceneId, depth, ended ? "true" : "false", shownFps, hash, samples, runHash, maxBullets,
             data.score, data.bombs, data.power, data.graze, bossEncounter, bossPhase,
             bossActive ? "true" : "false", bossProgress.phasesFought, bossProgress.spellsCaptured,
             bossProgress.spellsFailed);
+        if (timeFrames)
+            std::printf(",\"drawMsMedian\":%.2f,\"drawMsWorst\":%.2f,\"drawWorstFrame\":%ld",
+                        frameTimes.median(), frameTimes.worst, frameTimes.worstFrame);
+        std::printf("}\n");
         exitCode = screenshotFailed ? 1 : 0;
     }
     if (!tempRoot.empty()) std::filesystem::remove_all(tempRoot, ec);
