@@ -18,8 +18,8 @@ ReplayCell::ReplayCell(int x, int y, int number, int cellImage, int selectedImag
     // A shorter file leaves the rest zero.
     header = std::make_unique<uint8_t[]>(ReplayHeader::SIZE);
     std::memset(header.get(), 0, ReplayHeader::SIZE);
-    std::memcpy(header.get(), bytes.data(),
-                bytes.size() < size_t(ReplayHeader::SIZE) ? bytes.size() : size_t(ReplayHeader::SIZE));
+    const size_t n = bytes.size() < size_t(ReplayHeader::SIZE) ? bytes.size() : size_t(ReplayHeader::SIZE);
+    if (n > 0) std::memcpy(header.get(), bytes.data(), n);
 }
 
 void ReplayCell::marksOf(const uint8_t* h, bool marks[8]) {
