@@ -7,6 +7,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
 #include <time.h>
 #include <cmath>
 #include <filesystem>
@@ -165,6 +166,12 @@ struct ReferenceRenderer {
 
     void frame(int count, int group, double scale, int frameNumber) {
         auto& gl = kit::render::gl;
+        // The kit keeps its own vertex array and buffer bound between frames: leave them as found.
+        static auto getIntegerv =
+            reinterpret_cast<PFNGLGETINTEGERVPROC>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        GLint kitArray = 0, kitBuffer = 0;
+        getIntegerv(GL_VERTEX_ARRAY_BINDING, &kitArray);
+        getIntegerv(GL_ARRAY_BUFFER_BINDING, &kitBuffer);
         gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
         gl.Viewport(0, 0, 1280, 960);
         gl.Disable(GL_SCISSOR_TEST);
@@ -202,6 +209,8 @@ struct ReferenceRenderer {
         gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         gl.BlitFramebuffer(0, 0, 1280, 960, 0, 960, 1280, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.BindVertexArray(static_cast<GLuint>(kitArray));
+        gl.BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(kitBuffer));
         gl.Finish();
     }
 };
@@ -218,6 +227,12 @@ void DrawKitSprites(GlScene& scene, int count, int group, double scale, int fram
 }
 
 // <chrono> does not build under the cp932 execution charset; the monotonic clock is read directly.
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 double Now() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -243,10 +258,13 @@ void BM_RotatedSprites(benchmark::State& state) {
         reference->frame(count, group, scale, frame);
     }
     double kitTotal = 0, referenceTotal = 0;
+    long kitFaults = 0;  // page faults while the kit drew: memory the process gave back and took again
     for (auto _ : state) {
+        long faultsBefore = MinorFaults();
         double start = Now();
         DrawKitSprites(scene, count, group, scale, frame);
         double kitSeconds = Now() - start;
+        kitFaults += MinorFaults() - faultsBefore;
         state.SetIterationTime(kitSeconds);
         kitTotal += kitSeconds;
         start = Now();
@@ -256,6 +274,8 @@ void BM_RotatedSprites(benchmark::State& state) {
     }
     state.counters["draw_calls"] = kit::LastFrameBatchCount();
     state.counters["ref_ms"] = benchmark::Counter(referenceTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["kit_faults"] =
+        benchmark::Counter(static_cast<double>(kitFaults), benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = referenceTotal > 0 ? kitTotal / referenceTotal : 0;
 }
 BENCHMARK(BM_RotatedSprites)

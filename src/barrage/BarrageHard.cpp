@@ -5,6 +5,13 @@
 #include "Chapter3BossPatternsA.h"
 #include "Chapter3BossPatternsB.h"
 #include "Chapter3BossPatternsC.h"
+#include "Chapter4BossPatternsA.h"
+#include "Chapter4BossPatternsB.h"
+#include "Chapter4BossPatternsC.h"
+#include "Chapter5BossPatternsA.h"
+#include "Chapter5BossPatternsB.h"
+#include "Chapter5BossPatternsC.h"
+#include "Chapter5LastSpell.h"
 
 #include "Boss.h"
 
@@ -59,35 +66,89 @@ void BarrageHard::Barrage025() {
 void BarrageHard::Barrage026() {
     Chapter3BossPatternsC::barrage026(*this, Chapter3BossPatternsC::rows026[2]);
 }
-void BarrageHard::Barrage027() {}
-void BarrageHard::Barrage028() {}
-void BarrageHard::Barrage029() {}
-void BarrageHard::Barrage030() {}
-void BarrageHard::Barrage031() {}
-void BarrageHard::Barrage032() {}
-void BarrageHard::Barrage033() {}
-void BarrageHard::Barrage034() {}
-void BarrageHard::Barrage035() {}
-void BarrageHard::Barrage036() {}
-void BarrageHard::Barrage037() {}
-void BarrageHard::Barrage038() {}
-void BarrageHard::Barrage039() {}
-void BarrageHard::Barrage040() {}
-void BarrageHard::Barrage041() {}
-void BarrageHard::Barrage042() {}
-void BarrageHard::Barrage043() {}
-void BarrageHard::Barrage044() {}
-void BarrageHard::Barrage045() {}
-void BarrageHard::Barrage046() {}
-void BarrageHard::Barrage047() {}
-void BarrageHard::Barrage048() {}
-void BarrageHard::Barrage049() {}
-void BarrageHard::Barrage050() {}
-void BarrageHard::Barrage051() {}
-void BarrageHard::Barrage052() {}
-void BarrageHard::Barrage053() {}
-void BarrageHard::Barrage054() {}
-void BarrageHard::Barrage055() {}
+void BarrageHard::Barrage027() {
+    Chapter4BossPatternsA::barrage027(*this, Chapter4BossPatternsA::rows027[2]);
+}
+void BarrageHard::Barrage028() {
+    Chapter4BossPatternsA::barrage028(*this, Chapter4BossPatternsA::rows028[2]);
+}
+void BarrageHard::Barrage029() {
+    Chapter4BossPatternsA::barrage029(*this, Chapter4BossPatternsA::rows029[2]);
+}
+void BarrageHard::Barrage030() {
+    Chapter4BossPatternsA::barrage030(*this, Chapter4BossPatternsA::rows030[2]);
+}
+void BarrageHard::Barrage031() {
+    Chapter4BossPatternsB::barrage031(*this, Chapter4BossPatternsB::rows031[2]);
+}
+void BarrageHard::Barrage032() {
+    Chapter4BossPatternsB::barrage032(*this, Chapter4BossPatternsB::rows032[2]);
+}
+void BarrageHard::Barrage033() {
+    Chapter4BossPatternsB::barrage033(*this, Chapter4BossPatternsB::rows033[2]);
+}
+void BarrageHard::Barrage034() {
+    Chapter4BossPatternsB::barrage034(*this, Chapter4BossPatternsB::rows034[2]);
+}
+void BarrageHard::Barrage035() {
+    Chapter4BossPatternsC::barrage035(*this, Chapter4BossPatternsC::rows035[2]);
+}
+void BarrageHard::Barrage036() {
+    Chapter4BossPatternsC::barrage036(*this, Chapter4BossPatternsC::rows036[2]);
+}
+void BarrageHard::Barrage037() {
+    Chapter4BossPatternsC::barrage037(*this, Chapter4BossPatternsC::rows037[2]);
+}
+void BarrageHard::Barrage038() {
+    Chapter4BossPatternsC::barrage038(*this, Chapter4BossPatternsC::rows038[2]);
+}
+void BarrageHard::Barrage039() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows039[2]); }
+void BarrageHard::Barrage040() {
+    Chapter5BossPatternsA::barrage040(*this, Chapter5BossPatternsA::rows040[2]);
+}
+void BarrageHard::Barrage041() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows041[2]); }
+void BarrageHard::Barrage042() {
+    Chapter5BossPatternsA::barrage042(*this, Chapter5BossPatternsA::rows042[2]);
+}
+void BarrageHard::Barrage043() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows043[2]); }
+void BarrageHard::Barrage044() {
+    Chapter5BossPatternsA::barrage044(*this, Chapter5BossPatternsA::rows044[2]);
+}
+void BarrageHard::Barrage045() {
+    Chapter5BossPatternsA::barrage045(*this, Chapter5BossPatternsA::rows045[2]);
+}
+void BarrageHard::Barrage046() {
+    Chapter5BossPatternsA::barrage046(*this, Chapter5BossPatternsA::rows046[2]);
+}
+void BarrageHard::Barrage047() {
+    Chapter5BossPatternsB::barrage047(*this, Chapter5BossPatternsB::rows047[2]);
+}
+void BarrageHard::Barrage048() {
+    Chapter5BossPatternsB::barrage048(*this, Chapter5BossPatternsB::rows048[2]);
+}
+void BarrageHard::Barrage049() {
+    Chapter5BossPatternsB::barrage049(*this, Chapter5BossPatternsB::rows049[2]);
+}
+void BarrageHard::Barrage050() {
+    Chapter5BossPatternsB::barrage050(*this, Chapter5BossPatternsB::rows050[2]);
+}
+void BarrageHard::Barrage051() {
+    Chapter5BossPatternsC::barrage051(*this, Chapter5BossPatternsC::rows051[2]);
+}
+void BarrageHard::Barrage052() {
+    Chapter5BossPatternsC::barrage052(*this, Chapter5BossPatternsC::rows052[2]);
+}
+void BarrageHard::Barrage053() {
+    Chapter5BossPatternsC::barrage053(*this, Chapter5BossPatternsC::rows053[2]);
+}
+void BarrageHard::Barrage054() {
+    Chapter5BossPatternsC::barrage054(*this, Chapter5BossPatternsC::rows054[2]);
+}
+void BarrageHard::Barrage055() { Chapter5LastSpell::barrage055(*this, Chapter5LastSpell::rows055[2]); }
+int BarrageHard::getBulletColor(int number) {
+    const Chapter5LastSpell::Row055& k = Chapter5LastSpell::rows055[2];
+    return Chapter5LastSpell::selectColor(number, k.colorOperation, k.colorLine);
+}
 void BarrageHard::Barrage056() {}
 void BarrageHard::Barrage057() {}
 void BarrageHard::Barrage058() {}

@@ -1,11 +1,14 @@
 // The shared vocabulary of the boss patterns: schedules, aim, fans and rings, the reflecting walk,
 // launch circles and the speed steps. Single precision unless a helper says otherwise.
 #pragma once
+#include <cstddef>
+
 #include "BulletPrm.h"
 
 class Barrage;
 class BarrageBoss;
 class Bullet;
+class Laser;
 class Launcher;
 
 // A short set of frame numbers (volley times within a cycle).
@@ -40,6 +43,8 @@ class PatternKit {
     // Aim: the direction from (x, y) to the player, atan2 in double precision stored as float.
     static float aimFrom(float x, float y);
     static float aimFromBoss(const BarrageBoss& b);
+    // The boss's own angle to the player, atan2 in single precision (as the calculator gives it).
+    static float angleToPlayer(const BarrageBoss& b);
     static float bossX(const BarrageBoss& b);
     static float bossY(const BarrageBoss& b);
 
@@ -56,6 +61,18 @@ class PatternKit {
     static void spread(Barrage& b, const BulletPrm& p, float x, float y, float first, int n, float step);
     static void sound(int seId);
 
+    // A wedge volley: for each direction j (outer), bullet i (middle) and copy m = 1 .. copies (inner), one
+    // bullet of p at (x, y), colour i mod 8, angle base - 4 s + i s + j d, speed first + perBullet i +
+    // perCopy m; each requests EnemyShotSmall.
+    static void wedgeVolley(Barrage& b, BulletPrm p, float x, float y, float base, int directions, float d,
+                            int bullets, float s, int copies, float first, float perBullet, float perCopy);
+
+    // A beam from (x, y) along angle, handed to the boss: drawn, harmless, no turn, batch 0.
+    static Laser* beam(BarrageBoss& b, float x, float y, float angle, float length, float halfWidth);
+    // The point num / den of a beam's length from its origin.
+    static float alongBeamX(const Laser& l, int num, int den);
+    static float alongBeamY(const Laser& l, int num, int den);
+
     // The speed steps the patterns widen to double for one addition.
     static void addDouble(float& v, double d) { v = (float)((double)v + d); }
 
@@ -70,4 +87,13 @@ class PatternKit {
     // A firework burst of 22 rings from (x, y): ring j draws its offset randPlusMinus(bound) (plus turn),
     // speed 0.4 + 0.2 j in double, colour j mod 8, Kome, additive, the given state.
     static void fireworkBurst(Barrage& b, float x, float y, int n, float bound, float turn, int state);
+
+    // n bullets at (i * step + base) + offset, summed in that order.
+    static void turnedRing(Barrage& b, const BulletPrm& p, float x, float y, int n, float step, float base,
+                           float offset);
+    // The launch circle at index i, or null when there is none (the framework drops those that left).
+    static Launcher* launcherAt(BarrageBoss& b, size_t i);
+    // Deletes every bullet, or every launch circle, at once and without effects.
+    static void deleteAllBullets(Barrage& b);
+    static void deleteAllLaunchers(BarrageBoss& b);
 };
