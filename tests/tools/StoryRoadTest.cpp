@@ -36,7 +36,7 @@ std::string writeScript(const char* menus, int skipFrame) {
     std::string path = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/road.in";
     std::ofstream out(path);
     out << menus << skipFrame << " start\n" << skipFrame + 2 << "\n";
-    for (int f = skipFrame + 20; f < 200000; f += 20) out << f << " dress\n" << f + 2 << " shot dress\n";
+    for (int f = skipFrame + 20; f < 400000; f += 20) out << f << " dress\n" << f + 2 << " shot dress\n";
     return path;
 }
 
@@ -82,7 +82,7 @@ class StoryRoad : public ::testing::Test {
 
 TEST_F(StoryRoad, TheMainStoryFromTheLogoToTheTitleMenu) {
     // The logo, the story entry of the title menu, part 1, Up to Easy and decide.
-    Road road = runRoad("--start logo --frames 140000",
+    Road road = runRoad("--start logo --frames 400000 --until 9:2",
                         "70 shot\n72\n150 shot\n152\n200 shot\n202\n250 up\n252\n270 shot\n272\n", 400);
     ASSERT_EQ(road.exitCode, 0);
     // Scene ids and chapters on the way, up to the title menu.
@@ -116,7 +116,7 @@ TEST_F(StoryRoad, TheMainStoryFromTheLogoToTheTitleMenu) {
 }
 
 TEST_F(StoryRoad, TheExtraChapterFromItsOpeningToTheTitleMenu) {
-    Road road = runRoad("--start exop --chapter 5 --level 0 --frames 70000", "0\n", 5);
+    Road road = runRoad("--start exop --chapter 5 --level 0 --frames 400000 --until 9:1", "0\n", 5);
     ASSERT_EQ(road.exitCode, 0);
     const std::vector<std::pair<int, int>> expected = {{3, -1}, {8, 5}, {4, -1}, {21, -1}, {9, -1}};
     ASSERT_GE(road.scenes.size(), expected.size());

@@ -69,9 +69,11 @@ struct Options {
     long counter = -1;
     long story = 12;
     bool afterGame = false;  // --after-game: the scene started with --start scene:ID comes after play
-    bool trace = false;  // --trace: a line for every change of scene and of the talking state  // --story:
-                         // the story page a scene started with --start scene:ID shows  // --counter: the game
-                         // counter set once play has started
+    bool trace = false;
+    int untilScene = -1;  // --until ID:N: the run ends when scene ID comes to the top for the N-th time
+    long untilCount = 0;  // --trace: a line for every change of scene and of the talking state  // --story:
+                          // the story page a scene started with --start scene:ID shows  // --counter: the
+                          // game counter set once play has started
 };
 
 void usage() {
@@ -81,7 +83,7 @@ void usage() {
         "                [--screenshot FRAME:PATH]... [--start logo|game|op|exop|scene:ID] [--chapter C] "
         "[--level L]\n"
         "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n"
-        "                [--counter FRAME] [--story INDEX] [--after-game] [--trace]\n");
+        "                [--counter FRAME] [--story INDEX] [--after-game] [--trace] [--until SCENE:COUNT]\n");
 }
 
 bool parseLong(const char* text, long min, long max, long& out) {
@@ -181,6 +183,15 @@ bool parseOptions(int argc, char** argv, Options& o) {
             }
         } else if (arg == "--story") {
             if (!parseNumberOption(arg, value, 0, 12, o.story)) return false;
+        } else if (arg == "--until") {
+            const char* colon = std::strchr(value, ':');
+            long id = 0;
+            if (!colon || !parseLong(std::string(value, colon).c_str(), 0, SceneId::Count - 1, id) ||
+                !parseLong(colon + 1, 1, 1000000, o.untilCount)) {
+                std::fprintf(stderr, "playtest: bad --until '%s' (want SCENE:COUNT)\n", value);
+                return false;
+            }
+            o.untilScene = static_cast<int>(id);
         } else if (arg == "--counter") {
             if (!parseNumberOption(arg, value, 0, 100000, o.counter)) return false;
         } else if (arg == "--hash-every") {
@@ -242,8 +253,8 @@ bool readInputScript(const std::string& path, std::vector<InputChange>& out) {
     return true;
 }
 
-// A player that moves, shoots, slows down and now and then bombs. It draws only from its own generator,
-// never from the game's.
+// A player that moves, shoots, slows down, now and then bombs, and holds Dress through talks. It draws only
+// from its own generator, never from the game's.
 class RandomPlayer {
   public:
     explicit RandomPlayer(uint32_t seed) : rng(seed) {}
@@ -269,6 +280,8 @@ class RandomPlayer {
         if (shot) buttons |= 1 << PadButton::Shot;
         if (slow) buttons |= 1 << PadButton::Slow;
         if (bomb) buttons |= 1 << PadButton::Bomb;
+        // Dress held: a talk passes one line a frame (the dress itself needs the shop's item).
+        buttons |= 1 << PadButton::Dress;
         return buttons;
     }
 
@@ -460,8 +473,11 @@ int main(int argc, char** argv) {
                 frameTimes.add(frames, static_cast<float>(nowMs() - frameStart));
             }
             const Scene* top = looper->getTopScene();
+            bool untilReached = false;
             if (top != lastTop) {
                 lastTop = top;
+                if (looper->getTopSceneId() == options.untilScene && --options.untilCount == 0)
+                    untilReached = true;
                 const GameScene* game = gameScene();
                 // Straight to a later point of the first chapter played (the enemies and encounters
                 // before it never come).
@@ -513,6 +529,7 @@ int main(int argc, char** argv) {
                     screenshotFailed = true;
                 }
             }
+            if (untilReached) break;
         }
         if (fedInput) kit::InjectPadButtons(-1);
         for (const Screenshot& shot : options.screenshots) {
