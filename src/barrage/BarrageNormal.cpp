@@ -14,6 +14,11 @@
 #include "Chapter5LastSpell.h"
 
 #include "Boss.h"
+#include "ExtraBossPatternsA.h"
+#include "ExtraBossPatternsB.h"
+#include "ExtraBossPatternsC.h"
+#include "ExtraBossPatternsD.h"
+#include "ExtraBossPatternsE.h"
 
 void BarrageNormal::Barrage000() {
     Chapter1BossPatterns::barrage000(*this, Chapter1BossPatterns::rows000[1]);
@@ -179,31 +184,31 @@ int BarrageNormal::getBulletColor(int number) {
     const Chapter5LastSpell::Row055& k = Chapter5LastSpell::rows055[1];
     return Chapter5LastSpell::selectColor(number, k.colorOperation, k.colorLine);
 }
-void BarrageNormal::Barrage056() {}
-void BarrageNormal::Barrage057() {}
-void BarrageNormal::Barrage058() {}
-void BarrageNormal::Barrage059() {}
-void BarrageNormal::Barrage060() {}
-void BarrageNormal::Barrage061() {}
-void BarrageNormal::Barrage062() {}
-void BarrageNormal::Barrage063() {}
-void BarrageNormal::Barrage064() {}
-void BarrageNormal::Barrage065() {}
-void BarrageNormal::Barrage066() {}
-void BarrageNormal::Barrage067() {}
-void BarrageNormal::Barrage068() {}
-void BarrageNormal::Barrage069() {}
-void BarrageNormal::Barrage070() {}
-void BarrageNormal::Barrage071() {}
-void BarrageNormal::Barrage072() {}
-void BarrageNormal::Barrage073() {}
-void BarrageNormal::Barrage074() {}
-void BarrageNormal::Barrage075() {}
-void BarrageNormal::Barrage076() {}
-void BarrageNormal::Barrage077() {}
-void BarrageNormal::Barrage078() {}
-void BarrageNormal::Barrage079() {}
-void BarrageNormal::Barrage080() {}
+void BarrageNormal::Barrage056() { ExtraBossPatternsA::barrage056(*this, ExtraBossPatternsA::rows056[1]); }
+void BarrageNormal::Barrage057() { ExtraBossPatternsA::barrage057(*this, ExtraBossPatternsA::rows057[1]); }
+void BarrageNormal::Barrage058() { ExtraBossPatternsA::barrage058(*this, ExtraBossPatternsA::rows058[1]); }
+void BarrageNormal::Barrage059() { ExtraBossPatternsA::barrage059(*this, ExtraBossPatternsA::rows059[1]); }
+void BarrageNormal::Barrage060() { ExtraBossPatternsB::barrage060(*this, ExtraBossPatternsB::rows060[1]); }
+void BarrageNormal::Barrage061() { ExtraBossPatternsB::barrage061(*this, ExtraBossPatternsB::rows061[1]); }
+void BarrageNormal::Barrage062() { ExtraBossPatternsB::barrage062(*this, ExtraBossPatternsB::rows062[1]); }
+void BarrageNormal::Barrage063() { ExtraBossPatternsB::barrage063(*this, ExtraBossPatternsB::rows063[1]); }
+void BarrageNormal::Barrage064() { ExtraBossPatternsB::barrage064(*this, ExtraBossPatternsB::rows064[1]); }
+void BarrageNormal::Barrage065() { ExtraBossPatternsC::barrage065(*this, ExtraBossPatternsC::rows065[1]); }
+void BarrageNormal::Barrage066() { ExtraBossPatternsC::barrage066(*this, ExtraBossPatternsC::rows066[1]); }
+void BarrageNormal::Barrage067() { ExtraBossPatternsC::barrage067(*this, ExtraBossPatternsC::rows067[1]); }
+void BarrageNormal::Barrage068() { ExtraBossPatternsC::barrage068(*this, ExtraBossPatternsC::rows068[1]); }
+void BarrageNormal::Barrage069() { ExtraBossPatternsC::barrage069(*this, ExtraBossPatternsC::rows069[1]); }
+void BarrageNormal::Barrage070() { ExtraBossPatternsD::barrage070(*this, ExtraBossPatternsD::rows070[1]); }
+void BarrageNormal::Barrage071() { ExtraBossPatternsD::barrage071(*this, ExtraBossPatternsD::rows071[1]); }
+void BarrageNormal::Barrage072() { ExtraBossPatternsD::barrage072(*this, ExtraBossPatternsD::rows072[1]); }
+void BarrageNormal::Barrage073() { ExtraBossPatternsD::barrage073(*this, ExtraBossPatternsD::rows073[1]); }
+void BarrageNormal::Barrage074() { ExtraBossPatternsD::barrage074(*this, ExtraBossPatternsD::rows074[1]); }
+void BarrageNormal::Barrage075() { ExtraBossPatternsE::barrage075(*this, ExtraBossPatternsE::rows075[1]); }
+void BarrageNormal::Barrage076() { ExtraBossPatternsE::barrage076(*this, ExtraBossPatternsE::rows076[1]); }
+void BarrageNormal::Barrage077() { ExtraBossPatternsE::barrage077(*this, ExtraBossPatternsE::rows077[1]); }
+void BarrageNormal::Barrage078() { ExtraBossPatternsE::barrage078(*this, ExtraBossPatternsE::rows078[1]); }
+void BarrageNormal::Barrage079() { ExtraBossPatternsE::barrage079(*this, ExtraBossPatternsE::rows079[1]); }
+void BarrageNormal::Barrage080() { ExtraBossPatternsE::barrage080(*this, ExtraBossPatternsE::rows080[1]); }
 void BarrageNormal::Barrage081() {}
 void BarrageNormal::Barrage082() {}
 void BarrageNormal::Barrage083() {}

@@ -139,18 +139,14 @@ void Chapter4BossPatternsB::barrage032(BarrageBoss& b, const Row032& k) {
             if (p.count < 50) p.speed -= k.braking;
             if (p.count == 50) p.alpha = 255;
         } else if (p.state == 1) {
-            for (Bullet* other : b.bullets) {
-                BulletPrm& q = other->prm;
-                if (q.state != 0 || q.count <= 50) continue;
-                float dx = q.x - p.x, dy = q.y - p.y;
-                if (dx * dx + dy * dy >= 2916) continue;
+            K::kickNear(b, p.x, p.y, 2916, 0, 50, [&](BulletPrm& q) {
                 q.state = 2;
                 if (k.kick == Double)
                     q.speed *= 2;
                 else
                     q.speed /= 3;
                 q.angle = randPlusMinus(PI);
-            }
+            });
         } else if (p.state == 2 && k.kick == Third) {
             p.speed += 0.005f;
         }

@@ -107,7 +107,9 @@ float PatternKit::alongBeamY(const Laser& l, int num, int den) {
     return l.y + l.length * std::sin(l.angle) * (float)num / (float)den;
 }
 
-void PatternKit::reflectingWalk(Barrage& b, int limit) {
+void PatternKit::reflectingWalk(Barrage& b, int limit) { wallBounce(b, limit, -1); }
+
+void PatternKit::wallBounce(Barrage& b, int limit, int bounceColor) {
     for (Bullet* bullet : b.bullets) {
         BulletPrm& p = bullet->prm;
         if (p.state == 0) {
@@ -115,6 +117,7 @@ void PatternKit::reflectingWalk(Barrage& b, int limit) {
             if (p.x < 83 || p.x > 813) {
                 p.state = 2;
                 p.angle = PI - p.angle;
+                if (bounceColor >= 0) p.color = bounceColor;
             }
         }
         if (p.state == 1) {
@@ -122,6 +125,7 @@ void PatternKit::reflectingWalk(Barrage& b, int limit) {
             if (p.x < 20 || p.x > 876) {
                 p.state = 2;
                 p.angle = PI - p.angle;
+                if (bounceColor >= 0) p.color = bounceColor;
             }
         }
     }

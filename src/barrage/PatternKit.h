@@ -3,9 +3,9 @@
 #pragma once
 #include <cstddef>
 
+#include "Barrage.h"
 #include "BulletPrm.h"
 
-class Barrage;
 class BarrageBoss;
 class Bullet;
 class Laser;
@@ -79,6 +79,22 @@ class PatternKit {
     // The reflecting walk: state 0 slows while younger than limit and bounces once off x = 83 / 813;
     // state 1 the same off x = 20 / 876; a bounced bullet (state 2) flies on.
     static void reflectingWalk(Barrage& b, int limit);
+    // The same wall bounce, recolouring a bullet as it bounces (bounceColor < 0 keeps its colour).
+    static void wallBounce(Barrage& b, int limit, int bounceColor);
+
+    // The proximity kick: every bullet of the list in state `from`, older than olderThan frames and closer
+    // to (x, y) than the square root of reachSq (squared distance in single precision), in list order,
+    // bullets fired this frame included, is handed to kick, which gives it its new state, speed and
+    // direction (drawing what it needs from the generator).
+    template <class Kick>
+    static void kickNear(Barrage& b, float x, float y, float reachSq, int from, int olderThan, Kick kick) {
+        for (Bullet* q : b.bullets) {
+            BulletPrm& p = q->prm;
+            if (p.state != from || p.count <= olderThan) continue;
+            float dx = p.x - x, dy = p.y - y;
+            if (dx * dx + dy * dy < reachSq) kick(p);
+        }
+    }
 
     // Launch circles sliding out from the boss by (ox, oy): the plain picture, or the firework one (style 1).
     static Launcher* placeLauncher(BarrageBoss& b, float ox, float oy);
