@@ -82,10 +82,12 @@ void TalkMgr::startEnding() {
     if (music != nullptr) music->stop();
 }
 
-void TalkMgr::releaseCounter() {
+void TalkMgr::releaseCounter(bool startedThisFrame) {
     GameCounter& counter = GameCounter::getInstance();
     counter.cancelHold();
-    counter.set(counter.get() + 1);
+    // A talk that ends on the frame it began (a one-line block confirmed at once) leaves the counter to
+    // count on as usual: moving it on here would carry it past the frame at which the boss appears.
+    if (!startedThisFrame) counter.set(counter.get() + 1);
 }
 
 bool TalkMgr::startsNow() {
@@ -103,8 +105,10 @@ void TalkMgr::typeNextCharacter() {
 }
 
 bool TalkMgr::update() {
+    bool startedThisFrame = false;
     if (!talking) {
-        if (startsNow()) setSpeaker();
+        startedThisFrame = startsNow();
+        if (startedThisFrame) setSpeaker();
         if (!talking) return false;
     }
     GameCounter::getInstance().holdThisFrame();
@@ -118,7 +122,7 @@ bool TalkMgr::update() {
             if (!hasText(line)) {
                 talking = false;
                 if (music != nullptr) music->play(true);
-                releaseCounter();
+                releaseCounter(startedThisFrame);
                 heroine.reset();
                 opponent.reset();
                 line += 1;
@@ -149,7 +153,7 @@ void TalkMgr::startTalk() {
 void TalkMgr::skipPreBattleTalk() {
     while (hasText(line)) line += 1;
     talking = false;
-    releaseCounter();
+    releaseCounter(false);
     heroine.reset();
     opponent.reset();
     line += 1;

@@ -55,7 +55,7 @@ class TalkMgr : public Task {
     // Confirming the talk's last line: the chapter's closing fade starts and the music stops.
     void startEnding();
     // The end of a block: play goes on one frame past the talk's start frame.
-    void releaseCounter();
+    void releaseCounter(bool startedThisFrame);
     // The talk-start frame: the chapter music stops and the first block begins.
     bool startsNow();
     void typeNextCharacter();

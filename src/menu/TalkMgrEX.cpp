@@ -57,8 +57,10 @@ void TalkMgrEX::setSpeaker() {
 }
 
 bool TalkMgrEX::update() {
+    bool startedThisFrame = false;
     if (!talking) {
-        if (startsNow()) setSpeaker();
+        startedThisFrame = startsNow();
+        if (startedThisFrame) setSpeaker();
         if (!talking) return false;
     }
     GameCounter::getInstance().holdThisFrame();
@@ -73,7 +75,7 @@ bool TalkMgrEX::update() {
             if (!hasText(line)) {
                 talking = false;
                 if (music != nullptr && !music->isPlaying()) music->play(true);
-                releaseCounter();
+                releaseCounter(startedThisFrame);
                 clearSpeaking();
                 heroine.reset();
                 for (TalkEnemy& e : exOpponents) e.reset();

@@ -404,3 +404,20 @@ TEST_F(GameSceneFixture, AChaptersTalksRunInPlayAndLeadToItsEnd) {
     EXPECT_EQ(listener.requests[0].sceneId, SceneId::Game);
     EXPECT_EQ(GameData::getInstance().stage, 1);
 }
+
+// The further chapter's one-line talk begins on the frame its boss appears; confirmed on that same frame,
+// it must not carry the counter past it, or the boss never comes.
+TEST_F(GameSceneFixture, AOneLineTalkEndedAtOnceLeavesTheBossItsFrame) {
+    start(6, 0);
+    DebugMode::getInstance().invincible = true;
+    const int talkStart = scene->getBoss()->getTalkStartFrame();
+    GameCounter::getInstance().set(talkStart - 1);
+    step({PadButton::Dress});
+    EXPECT_EQ(GameCounter::getInstance().get(), talkStart);
+    step({PadButton::Dress});  // the talk begins and ends here; the boss sees its frame
+    EXPECT_FALSE(scene->getTalkMgr()->talking);
+    EXPECT_TRUE(scene->getTalkMgr()->afterBattle);
+    EXPECT_TRUE(scene->getBoss()->active);
+    steps(5, {PadButton::Dress});
+    EXPECT_FALSE(scene->getTalkMgr()->talking) << "it does not begin again";
+}
