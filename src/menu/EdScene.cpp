@@ -1,4 +1,6 @@
 #include "EdScene.h"
 
-EdScene::EdScene(ISceneChangedListener* listener, const ScenePrmBase* prm)
-    : BaseComicScene(listener, prm, "EdScene") {}
+void EdScene::buildPages() {
+    addPages(comicBooks[1]);
+    loadPagePaths(comicBooks[1].folder);
+}

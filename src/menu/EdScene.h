@@ -1,8 +1,12 @@
-// The comic pages of the ending (a placeholder until the scene itself is built).
+// The comic of the ending.
 #pragma once
 #include "BaseComicScene.h"
 
 class EdScene : public BaseComicScene {
   public:
-    EdScene(ISceneChangedListener* listener, const ScenePrmBase* prm);
+    using BaseComicScene::BaseComicScene;
+    ~EdScene() override = default;
+
+  protected:
+    void buildPages() override;
 };

@@ -1,4 +1,6 @@
 #include "ExEdScene.h"
 
-ExEdScene::ExEdScene(ISceneChangedListener* listener, const ScenePrmBase* prm)
-    : BaseComicScene(listener, prm, "ExEdScene") {}
+void ExEdScene::buildPages() {
+    addPages(comicBooks[3]);
+    loadPagePaths(comicBooks[3].folder);
+}

@@ -1,8 +1,12 @@
-// The comic pages of the extra part's ending (a placeholder until the scene itself is built).
+// The comic of the extra chapter's ending.
 #pragma once
 #include "BaseComicScene.h"
 
 class ExEdScene : public BaseComicScene {
   public:
-    ExEdScene(ISceneChangedListener* listener, const ScenePrmBase* prm);
+    using BaseComicScene::BaseComicScene;
+    ~ExEdScene() override = default;
+
+  protected:
+    void buildPages() override;
 };

@@ -1,4 +1,6 @@
 #include "ExOpScene.h"
 
-ExOpScene::ExOpScene(ISceneChangedListener* listener, const ScenePrmBase* prm)
-    : BaseComicScene(listener, prm, "ExOpScene") {}
+void ExOpScene::buildPages() {
+    addPages(comicBooks[2]);
+    loadPagePaths(comicBooks[2].folder);
+}

@@ -1,8 +1,12 @@
-// The comic pages of the extra part's opening (a placeholder until the scene itself is built).
+// The comic of the extra chapter's opening.
 #pragma once
 #include "BaseComicScene.h"
 
 class ExOpScene : public BaseComicScene {
   public:
-    ExOpScene(ISceneChangedListener* listener, const ScenePrmBase* prm);
+    using BaseComicScene::BaseComicScene;
+    ~ExOpScene() override = default;
+
+  protected:
+    void buildPages() override;
 };

@@ -1,4 +1,6 @@
 #include "OpScene.h"
 
-OpScene::OpScene(ISceneChangedListener* listener, const ScenePrmBase* prm)
-    : BaseComicScene(listener, prm, "OpScene") {}
+void OpScene::buildPages() {
+    addPages(comicBooks[0]);
+    loadPagePaths(comicBooks[0].folder);
+}

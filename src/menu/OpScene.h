@@ -1,8 +1,12 @@
-// The comic pages of the opening (a placeholder until the scene itself is built).
+// The comic of the opening.
 #pragma once
 #include "BaseComicScene.h"
 
 class OpScene : public BaseComicScene {
   public:
-    OpScene(ISceneChangedListener* listener, const ScenePrmBase* prm);
+    using BaseComicScene::BaseComicScene;
+    ~OpScene() override = default;
+
+  protected:
+    void buildPages() override;
 };

@@ -1,4 +1,6 @@
 #include "PhEdScene.h"
 
-PhEdScene::PhEdScene(ISceneChangedListener* listener, const ScenePrmBase* prm)
-    : BaseComicScene(listener, prm, "PhEdScene") {}
+void PhEdScene::buildPages() {
+    addPages(comicBooks[5]);
+    loadPagePaths(comicBooks[5].folder);
+}

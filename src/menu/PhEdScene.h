@@ -1,8 +1,12 @@
-// The comic pages of the further part's ending (a placeholder until the scene itself is built).
+// The comic of the further chapter's ending.
 #pragma once
 #include "BaseComicScene.h"
 
 class PhEdScene : public BaseComicScene {
   public:
-    PhEdScene(ISceneChangedListener* listener, const ScenePrmBase* prm);
+    using BaseComicScene::BaseComicScene;
+    ~PhEdScene() override = default;
+
+  protected:
+    void buildPages() override;
 };

@@ -1,4 +1,6 @@
 #include "PhOpScene.h"
 
-PhOpScene::PhOpScene(ISceneChangedListener* listener, const ScenePrmBase* prm)
-    : BaseComicScene(listener, prm, "PhOpScene") {}
+void PhOpScene::buildPages() {
+    addPages(comicBooks[4]);
+    loadPagePaths(comicBooks[4].folder);
+}

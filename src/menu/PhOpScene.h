@@ -1,8 +1,12 @@
-// The comic pages of the further part's opening (a placeholder until the scene itself is built).
+// The comic of the further chapter's opening.
 #pragma once
 #include "BaseComicScene.h"
 
 class PhOpScene : public BaseComicScene {
   public:
-    PhOpScene(ISceneChangedListener* listener, const ScenePrmBase* prm);
+    using BaseComicScene::BaseComicScene;
+    ~PhOpScene() override = default;
+
+  protected:
+    void buildPages() override;
 };

@@ -1,6 +1,11 @@
-// The dialogue of one chapter (stand-in: nobody talks yet). Every talk ends as soon as it starts, and
-// the chapter's closing talk hands over to the ending at once, so play goes on as it will after a talk.
+// The talks of one chapter during play: the block before the boss's last encounter, the block after its
+// last phase. While a talk runs the game counter stands still and the player holds back.
 #pragma once
+#include <vector>
+
+#include "DialogueLine.h"
+#include "TalkEnemy.h"
+#include "TalkLirna.h"
 #include "Task.h"
 
 class Boss;
@@ -9,15 +14,52 @@ class MusicMgr;
 
 class TalkMgr : public Task {
   public:
-    TalkMgr(GameEnding* ending, MusicMgr* music, Boss* boss) : ending(ending), music(music), boss(boss) {}
-    bool update() override { return true; }
-    void draw() override {}
-    int getCutInFace() const { return 0; }
-    void skipPreBattleTalk() { talking = false; }
-    virtual void startTalk();
+    TalkMgr(GameEnding* ending, MusicMgr* music, Boss* boss);
+    ~TalkMgr() override;
+    TalkMgr(const TalkMgr&) = delete;
+    TalkMgr& operator=(const TalkMgr&) = delete;
 
+    bool update() override;  // always false; the owner ignores it
+    void draw() override;    // only while talking
+    virtual int getCutInFace();
+    // Begins the next block (the boss at its last phase's end).
+    virtual void startTalk();
+    // Jumps past the first block (a run resumed at the boss's last encounter).
+    void skipPreBattleTalk();
+
+    // The script line at the index, or null outside the chapter's table.
+    const DialogueLine* lineAt(int index) const;
+    bool hasText(int index) const;
+
+    TalkEnemy opponent;
+    int chapter = 0;
+    int line = 0;
+    int font = -1;
+    int typedLength = 0;
+    int lineFrame = 0;
+    bool talking = false;
+    bool afterBattle = false;
+    int textBackBlue = -1;
+    int textBackRed = -1;
+    std::vector<int> heroineFaces;
+    std::vector<int> opponentFaces;
+    TalkLirna heroine;
     GameEnding* ending;
     MusicMgr* music;
     Boss* boss;
-    bool talking = false;
+
+  protected:
+    void setSpeaker();
+    // Shot pressed this frame, or Dress held (one line a frame).
+    static bool advancePressed();
+    // Confirming the talk's last line: the chapter's closing fade starts and the music stops.
+    void startEnding();
+    // The end of a block: play goes on one frame past the talk's start frame.
+    void releaseCounter(bool startedThisFrame);
+    // The talk-start frame: the chapter music stops and the first block begins.
+    bool startsNow();
+    void typeNextCharacter();
+    // The text box, the speaker's name and the typed part of the line.
+    void drawTextBox();
+    static int loadFace(const char* folder, int expression);
 };

@@ -65,6 +65,8 @@ class GameScene : public Scene,
     // Read by the harness, the tests and the benchmarks.
     Player* getPlayer() const { return player; }
     Boss* getBoss() const { return boss; }
+    TalkMgr* getTalkMgr() const { return talkMgr; }
+    MusicMgr* getMusicMgr() const { return musicMgr; }
     Pause* getPause() const { return pause; }
     Background* getShownBackground() const { return spellBackgroundShown ? spellBackground : background; }
     const std::list<Barrage*>& getBarrages() const { return barrages; }

@@ -1,5 +1,6 @@
 // Chapter index 4 played through by the harness on every level with a seeded random, invincible player:
-// every one of the boss's seventeen phases runs, and the same seed and input give the same digests twice.
+// every one of the boss's seventeen phases runs, the ending comic follows, and the same seed and input give
+// the same digests twice.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,10 +11,11 @@
 namespace {
 std::string harnessOutput(int level, const std::string& tag) {
     std::string saveRoot = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/playtest-ch5-" + tag;
-    std::string command = std::string(TALVESK_BUILD_DIR) + "/playtest --start game --chapter 4 --level " +
-                          std::to_string(level) +
-                          " --input random:7 --invincible --seed 5 --frames 90000 --hash-every 1500 --data " +
-                          TALVESK_GAME_DIR + " --save-root " + saveRoot + " 2>/dev/null";
+    std::string command =
+        std::string(TALVESK_BUILD_DIR) + "/playtest --start game --chapter 4 --level " +
+        std::to_string(level) +
+        " --input random:7 --invincible --seed 5 --frames 90000 --until 2:1 --hash-every 1500 --data " +
+        TALVESK_GAME_DIR + " --save-root " + saveRoot + " 2>/dev/null";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -34,7 +36,8 @@ TEST(PlaytestChapter5, EveryLevelFightsAllSeventeenPhasesTheSameWayTwice) {
         EXPECT_EQ(a, b);
         std::string last = a.substr(a.rfind('{'));
         EXPECT_NE(last.find("\"bossPhasesFought\":17"), std::string::npos) << last;
-        EXPECT_NE(last.find("\"ended\":true"), std::string::npos) << last;
+        // The chapter's end leads to the ending comic, where the run stops.
+        EXPECT_NE(last.find("\"scene\":2,"), std::string::npos) << last;
         EXPECT_NE(last.find("\"samples\":"), std::string::npos) << last;
         EXPECT_EQ(last.find("\"samples\":0,"), std::string::npos) << last;
     }

@@ -23,6 +23,7 @@
 #include "Manifest.h"
 #include "MenuArt.h"
 #include "Sound.h"
+#include "StoryArt.h"
 
 namespace fs = std::filesystem;
 using namespace datagen;
@@ -102,12 +103,13 @@ bool runJob(const Job& job) {
     switch (e.kind) {
         case Kind::Image: {
             Canvas c(e.width, e.height);
-            if (!drawBackgroundPicture(e, c) && !drawPicture(e, c) && !drawMenuPicture(e, c)) {
+            if (!drawBackgroundPicture(e, c) && !drawStoryPicture(e, c) && !drawPicture(e, c) &&
+                !drawMenuPicture(e, c)) {
                 fail(std::string("no drawing for look ") + e.look);
                 return false;
             }
-            bool jpeg = job.target.extension() == ".jpg";
-            if (!(jpeg ? c.writeJpeg(out) : c.writePng(out))) {
+            const bool jpeg = job.target.extension() == ".jpg";
+            if (!(jpeg ? c.writeJpg(out) : c.writePng(out))) {
                 fail("cannot write " + out);
                 return false;
             }
@@ -171,7 +173,8 @@ int main(int argc, char** argv) {
             sheet.fill([](float, float) { return -1.0f; }, {0.08f, 0.08f, 0.14f});
             for (const Placed& p : placed) {
                 Canvas c(p.e->width, p.e->height);
-                if (!drawBackgroundPicture(*p.e, c) && !drawPicture(*p.e, c)) drawMenuPicture(*p.e, c);
+                if (!drawBackgroundPicture(*p.e, c) && !drawStoryPicture(*p.e, c) && !drawPicture(*p.e, c))
+                    drawMenuPicture(*p.e, c);
                 sheet.drawOver(c, p.x, p.y);
             }
             return sheet.writePng(argv[i + 1]) ? 0 : 1;
@@ -190,13 +193,16 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     std::vector<Job> work;
     // Music first: the longest jobs start early.
-    for (int pass = 0; pass < 2; ++pass)
+    for (int pass = 0; pass < 2; ++pass) {
         for (const auto* list : {&kManifest[0], &kMenuManifest[0]}) {
             int size = list == kManifest ? kManifestSize : kMenuManifestSize;
             for (const Entry* e = list; e != list + size; ++e)
                 if ((e->kind == Kind::Music) == (pass == 0))
                     work.push_back({e, {}, outDir / fs::u8path(e->path)});
         }
+        for (const Entry& e : storyEntries())
+            if ((e.kind == Kind::Music) == (pass == 0)) work.push_back({&e, {}, outDir / fs::u8path(e.path)});
+    }
     if (!dataDir.empty() && fs::is_directory(dataDir)) {
         std::vector<fs::path> files;
         for (const auto& it : fs::recursive_directory_iterator(dataDir))

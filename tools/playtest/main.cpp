@@ -23,6 +23,7 @@
 #include "Boss.h"
 #include "BossTables.h"
 #include "DebugMode.h"
+#include "GameCounter.h"
 #include "GameData.h"
 #include "GameScene.h"
 #include "GameScenePrm.h"
@@ -30,6 +31,8 @@
 #include "PadButton.h"
 #include "PlayStateHash.h"
 #include "SceneId.h"
+#include "SceneStoryParam.h"
+#include "TalkMgr.h"
 #include "kit/kit.h"
 
 namespace {
@@ -54,6 +57,7 @@ struct Options {
     std::string dataRoot;
     std::vector<Screenshot> screenshots;
     bool startGame = false;
+    int startScene = -1;  // --start op / scene:N: a scene of its own instead of the logo
     long chapter = 0;
     long level = 1;
     long spell = -1;
@@ -62,14 +66,24 @@ struct Options {
     long randomSeed = 0;
     long hashEvery = 0;
     bool invincible = false;
+    long counter = -1;
+    long story = 12;
+    bool afterGame = false;  // --after-game: the scene started with --start scene:ID comes after play
+    bool trace = false;
+    int untilScene = -1;  // --until ID:N: the run ends when scene ID comes to the top for the N-th time
+    long untilCount = 0;  // --trace: a line for every change of scene and of the talking state  // --story:
+                          // the story page a scene started with --start scene:ID shows  // --counter: the
+                          // game counter set once play has started
 };
 
 void usage() {
     std::fprintf(
         stderr,
         "usage: playtest --frames N [--backend null|gl] [--seed S] [--save-root DIR] [--data DIR]\n"
-        "                [--screenshot FRAME:PATH]... [--start logo|game] [--chapter C] [--level L]\n"
-        "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n");
+        "                [--screenshot FRAME:PATH]... [--start logo|game|op|exop|scene:ID] [--chapter C] "
+        "[--level L]\n"
+        "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n"
+        "                [--counter FRAME] [--story INDEX] [--after-game] [--trace] [--until SCENE:COUNT]\n");
 }
 
 bool parseLong(const char* text, long min, long max, long& out) {
@@ -93,6 +107,14 @@ bool parseOptions(int argc, char** argv, Options& o) {
         std::string arg = argv[i];
         if (arg == "--invincible") {
             o.invincible = true;
+            continue;
+        }
+        if (arg == "--after-game") {
+            o.afterGame = true;
+            continue;
+        }
+        if (arg == "--trace") {
+            o.trace = true;
             continue;
         }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -128,12 +150,22 @@ bool parseOptions(int argc, char** argv, Options& o) {
             }
             o.screenshots.push_back({static_cast<int>(frame), colon + 1});
         } else if (arg == "--start") {
+            long id = 0;
             if (std::strcmp(value, "game") == 0) {
                 o.startGame = true;
             } else if (std::strcmp(value, "logo") == 0) {
                 o.startGame = false;
+            } else if (std::strcmp(value, "op") == 0) {
+                o.startScene = SceneId::Op;
+            } else if (std::strcmp(value, "exop") == 0) {
+                o.startScene = SceneId::ExOp;
+            } else if (std::strncmp(value, "scene:", 6) == 0 &&
+                       parseLong(value + 6, 0, SceneId::Count - 1, id) && id != SceneId::Back &&
+                       id != SceneId::Exit && id != SceneId::Reserved) {
+                o.startScene = static_cast<int>(id);
             } else {
-                std::fprintf(stderr, "playtest: unknown start '%s' (logo or game)\n", value);
+                std::fprintf(stderr, "playtest: unknown start '%s' (logo, game, op, exop or scene:ID)\n",
+                             value);
                 return false;
             }
         } else if (arg == "--chapter") {
@@ -149,6 +181,19 @@ bool parseOptions(int argc, char** argv, Options& o) {
             } else {
                 o.inputFile = value;
             }
+        } else if (arg == "--story") {
+            if (!parseNumberOption(arg, value, 0, 12, o.story)) return false;
+        } else if (arg == "--until") {
+            const char* colon = std::strchr(value, ':');
+            long id = 0;
+            if (!colon || !parseLong(std::string(value, colon).c_str(), 0, SceneId::Count - 1, id) ||
+                !parseLong(colon + 1, 1, 1000000, o.untilCount)) {
+                std::fprintf(stderr, "playtest: bad --until '%s' (want SCENE:COUNT)\n", value);
+                return false;
+            }
+            o.untilScene = static_cast<int>(id);
+        } else if (arg == "--counter") {
+            if (!parseNumberOption(arg, value, 0, 100000, o.counter)) return false;
         } else if (arg == "--hash-every") {
             if (!parseNumberOption(arg, value, 1, 100000000, o.hashEvery)) return false;
         } else {
@@ -208,8 +253,8 @@ bool readInputScript(const std::string& path, std::vector<InputChange>& out) {
     return true;
 }
 
-// A player that moves, shoots, slows down and now and then bombs. It draws only from its own generator,
-// never from the game's.
+// A player that moves, shoots, slows down, now and then bombs, and holds Dress through talks. It draws only
+// from its own generator, never from the game's.
 class RandomPlayer {
   public:
     explicit RandomPlayer(uint32_t seed) : rng(seed) {}
@@ -235,6 +280,8 @@ class RandomPlayer {
         if (shot) buttons |= 1 << PadButton::Shot;
         if (slow) buttons |= 1 << PadButton::Slow;
         if (bomb) buttons |= 1 << PadButton::Bomb;
+        // Dress held: a talk passes one line a frame (the dress itself needs the shop's item).
+        buttons |= 1 << PadButton::Dress;
         return buttons;
     }
 
@@ -364,7 +411,18 @@ int main(int argc, char** argv) {
 
         app.startLoop();
         Looper* looper = app.getLooper();
-        if (options.startGame) {
+        if (options.startScene == SceneId::Op || options.startScene == SceneId::ExOp) {
+            // The story road after the difficulty choice: the opening comic, then the chosen chapter.
+            GameScenePrm prm(static_cast<int>(options.chapter), static_cast<int>(options.level));
+            looper->onSceneChanged(options.startScene, false, &prm, 0);
+        } else if (options.startScene >= 0) {
+            // As the story list opens its entries.
+            SceneStoryParam prm;
+            prm.fromStorySelect = !options.afterGame;
+            prm.afterGame = options.afterGame;
+            prm.storyIndex = static_cast<int>(options.story);
+            looper->onSceneChanged(options.startScene, false, &prm, 0);
+        } else if (options.startGame) {
             GameScenePrm prm(static_cast<int>(options.chapter), static_cast<int>(options.level));
             if (options.spell != -1) {
                 prm.singleStage = 1;
@@ -388,6 +446,13 @@ int main(int argc, char** argv) {
         const bool timeFrames = options.backend == kit::BackendKind::Gl;
         FrameTimes frameTimes;
         if (timeFrames) frameTimes.ms.reserve(static_cast<size_t>(options.frames));
+        const Scene* lastTop = nullptr;
+        bool counterSet = false;
+        if (gameScene() != nullptr && options.counter >= 0) {
+            GameCounter::getInstance().set(static_cast<int>(options.counter));
+            counterSet = true;
+        }
+        bool talking = false;
         while (frames < options.frames) {
             setClock(frames);
             if (options.randomInput) {
@@ -406,6 +471,35 @@ int main(int argc, char** argv) {
             if (timeFrames) {
                 kit::FinishDrawing();
                 frameTimes.add(frames, static_cast<float>(nowMs() - frameStart));
+            }
+            const Scene* top = looper->getTopScene();
+            bool untilReached = false;
+            if (top != lastTop) {
+                lastTop = top;
+                if (looper->getTopSceneId() == options.untilScene && --options.untilCount == 0)
+                    untilReached = true;
+                const GameScene* game = gameScene();
+                // Straight to a later point of the first chapter played (the enemies and encounters
+                // before it never come).
+                if (game != nullptr && options.counter >= 0 && !counterSet) {
+                    GameCounter::getInstance().set(static_cast<int>(options.counter));
+                    counterSet = true;
+                }
+                if (options.trace)
+                    std::printf(
+                        "{\"frame\":%ld,\"sceneChange\":%d,\"depth\":%d,\"chapter\":%d,\"level\":%d}\n",
+                        frames, looper->getTopSceneId(), looper->getStackDepth(),
+                        game != nullptr ? GameData::getInstance().stage : -1,
+                        game != nullptr ? GameData::getInstance().level : -1);
+            }
+            if (const GameScene* game = gameScene(); game != nullptr && options.trace) {
+                const bool talkingNow = game->getTalkMgr() != nullptr && game->getTalkMgr()->talking;
+                if (talkingNow != talking) {
+                    talking = talkingNow;
+                    std::printf("{\"frame\":%ld,\"talking\":%s,\"line\":%d,\"chapter\":%d}\n", frames,
+                                talking ? "true" : "false", game->getTalkMgr()->line,
+                                GameData::getInstance().stage);
+                }
             }
             if (const GameScene* game = gameScene()) {
                 if (game->getBoss() != nullptr) bossProgress.observe(*game->getBoss());
@@ -435,6 +529,7 @@ int main(int argc, char** argv) {
                     screenshotFailed = true;
                 }
             }
+            if (untilReached) break;
         }
         if (fedInput) kit::InjectPadButtons(-1);
         for (const Screenshot& shot : options.screenshots) {

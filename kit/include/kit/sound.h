@@ -31,4 +31,6 @@ constexpr int MIX_RATE = 44100;
 uint64_t MixedFrameCount();
 size_t SoundBytesHeld(int sound);
 bool IsSoundStreamed(int sound);
+// The level last set with SetSoundLevel (0..255), -1 for no such handle.
+int SoundLevel(int sound);
 }  // namespace kit

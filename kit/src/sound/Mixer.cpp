@@ -432,6 +432,13 @@ bool IsSoundStreamed(int sound) {
     return snd && snd->data.streamed;
 }
 
+int SoundLevel(int sound) {
+    Sound* snd = Find(sound);
+    if (!snd) return -1;
+    std::lock_guard<std::mutex> lock(S().mixLock);
+    return static_cast<int>(snd->gain * 255.0f + 0.5f);
+}
+
 }  // namespace kit
 
 using kit::Find;

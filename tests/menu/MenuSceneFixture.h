@@ -1,0 +1,62 @@
+// Story and cut scenes driven frame by frame on the null kit with a scripted pad, a recording scene
+// listener, and the singletons they touch put back between tests.
+#pragma once
+#include <initializer_list>
+#include <memory>
+
+#include "../play/GameSceneFixture.h"
+#include "../play/NullKitFixture.h"
+#include "DebugMode.h"
+#include "Pad.h"
+#include "SE.h"
+#include "Scene.h"
+
+class MenuSceneFixture : public NullKitSuite {
+  protected:
+    void SetUp() override {
+        NullKitSuite::SetUp();
+        resetMenuWorld();
+    }
+    void TearDown() override {
+        scene.reset();
+        resetMenuWorld();
+        NullKitSuite::TearDown();
+    }
+    static void resetMenuWorld() {
+        Pad::getInstance().resetForTest();
+        DebugMode& debug = DebugMode::getInstance();
+        debug.enabled = debug.allowed = debug.invincible = false;
+        clearSounds();
+    }
+    static void clearSounds() {
+        for (bool& r : SE::getInstance().request) r = false;
+    }
+    template <class T>
+    T* make(const ScenePrmBase* prm = nullptr) {
+        scene = std::make_unique<T>(&listener, prm);
+        scene->initialize();
+        return static_cast<T*>(scene.get());
+    }
+    // One frame with exactly these logical buttons held; the sound requests are those of this frame.
+    void step(std::initializer_list<int> held = {}) {
+        const int* config = Pad::getInstance().getKeyConfig();
+        int bits = 0;
+        for (int b : held) bits |= 1 << config[b];
+        clearSounds();
+        Pad::getInstance().update(bits);
+        scene->update();
+        if (listener.requests.empty()) scene->draw();
+    }
+    void steps(int n, std::initializer_list<int> held = {}) {
+        for (int i = 0; i < n; i++) step(held);
+    }
+    // A press: down for one frame, then up for one frame.
+    void press(int button) {
+        step({button});
+        if (listener.requests.empty()) step();
+    }
+    static bool sound(int id) { return SE::getInstance().request[id]; }
+
+    RecordingSceneListener listener;
+    std::unique_ptr<Scene> scene;
+};
