@@ -395,9 +395,10 @@ void FillTarget(Texture& texture, float r, float g, float b, float a) {
 
 bool Recording() { return s.recording; }
 
-void Record(const char* op, int handle, float x, float y, const char* text) {
+void Record(const char* op, int handle, float x, float y, const char* text, unsigned int color) {
     if (!s.recording) return;
-    DrawRecord r{op, handle, x, y, s.blendMode, s.blendStrength, s.tintR, s.tintG, s.tintB, text ? text : ""};
+    DrawRecord r{op,     handle,  x,       y, s.blendMode, s.blendStrength, s.tintR, s.tintG, s.tintB,
+                 text ? text : "", color};
     s.records.push_back(std::move(r));
 }
 

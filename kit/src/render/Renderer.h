@@ -73,11 +73,13 @@ void FillTarget(Texture& texture, float r, float g, float b, float a);
 
 // Null-backend recording of draw calls.
 bool Recording();
-void Record(const char* op, int handle, float x, float y, const char* text = nullptr);
+void Record(const char* op, int handle, float x, float y, const char* text = nullptr, unsigned int color = 0);
 
 // Text module hooks used by the renderer's start, end and present.
 void TextStartup();
 void TextShutdown();
 void DrawDebugLines();
+// The font of DrawTextDefault (made on first use).
+int DefaultFontHandle();
 
 }  // namespace kit::render
