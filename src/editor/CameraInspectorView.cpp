@@ -89,9 +89,10 @@ void CameraInspectorView::updateContent() {
     Vec3f o = getContentOrigin();
     changeButton->setPosition(o.x + 10.0f, o.y + 100.0f);
     resetButton->setPosition(o.x + 10.0f, o.y + 140.0f);
+    resetThisFrame = false;
     changeButton->update();
     resetButton->update();
-    if (camera != nullptr) {
+    if (camera != nullptr && !resetThisFrame) {
         camera->setPosition(p.x, p.y, p.z);
         camera->setAngle(v, h, t);
     }
@@ -134,6 +135,7 @@ void CameraInspectorView::onClick(Task* sender) {
         camera->reset();
         camera->current = camera->initial;
         camera->current.viewCenter.z = 0.0f;
+        resetThisFrame = true;
     }
 }
 

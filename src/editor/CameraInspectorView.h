@@ -28,6 +28,7 @@ class CameraInspectorView : public DxGUI::Window {
     DxGUI::MouseTracker editTracker;
     DxGUI::Button* changeButton;  // owned
     DxGUI::Button* resetButton;   // owned
+    bool resetThisFrame = false;  // Reset was clicked in this update: the reset settings stand
 };
 
 }  // namespace Editor
