@@ -22,8 +22,8 @@ class App {
 
     // The frame loop in pieces, for the headless harness; run() is exactly these.
     void startLoop(ToolScene tool = ToolScene::None);  // builds the Looper (the logo scene, or the tool)
-    bool runPass();     // one pass of the loop; false once the loop has ended
-    void finishLoop();  // saves, home-page offer, the Looper destroyed
+    bool runPass();                                    // one pass of the loop; false once the loop has ended
+    void finishLoop();                                 // saves, home-page offer, the Looper destroyed
 
     bool isInitFailed() const { return initFailed; }
     const Looper* getLooper() const { return looper.get(); }

@@ -140,7 +140,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             } else if (std::strcmp(value, "modeltest") == 0) {
                 o.tool = App::ToolScene::ModelTest;
             } else if (std::strcmp(value, "logo") != 0) {
-                std::fprintf(stderr, "playtest: unknown start '%s' (logo, game, editor or modeltest)\n", value);
+                std::fprintf(stderr, "playtest: unknown start '%s' (logo, game, editor or modeltest)\n",
+                             value);
                 return false;
             }
         } else if (arg == "--chapter") {
@@ -232,14 +233,23 @@ int keyOf(const std::string& name) {
     static const struct {
         const char* name;
         int code;
-    } keys[] = {{"esc", KEY_ESCAPE}, {"enter", KEY_RETURN}, {"shift", KEY_LSHIFT}, {"z", KEY_Z},
-                {"up", KEY_UP},      {"down", KEY_DOWN},    {"left", KEY_LEFT},    {"right", KEY_RIGHT},
-                {"7", 8},            {"8", 9},              {"9", 10}};
+    } keys[] = {{"esc", KEY_ESCAPE},
+                {"enter", KEY_RETURN},
+                {"shift", KEY_LSHIFT},
+                {"z", KEY_Z},
+                {"up", KEY_UP},
+                {"down", KEY_DOWN},
+                {"left", KEY_LEFT},
+                {"right", KEY_RIGHT},
+                {"7", 8},
+                {"8", 9},
+                {"9", 10}};
     for (const auto& k : keys) {
         if (name == k.name) return k.code;
     }
     long code = 0;
-    if (name.size() > 1 && name[0] == 'k' && parseLong(name.c_str() + 1, 1, 255, code)) return static_cast<int>(code);
+    if (name.size() > 1 && name[0] == 'k' && parseLong(name.c_str() + 1, 1, 255, code))
+        return static_cast<int>(code);
     return -1;
 }
 
