@@ -191,7 +191,8 @@ def extra():
     s += camera((0, -1060, -700), (0, 0, 0), (14, 16, 46), (700, 1900), ctype=1,
                 angles=(-math.radians(35), 0, 0))
     # A sea of clouds far below, and floating islands with clouds drifting between them.
-    s += sprite("SpriteRenderer", 1, "sky", (0, 0, 400), size=(3072, 1024), trans=0)
+    for gx in (-1024, 0, 1024):
+        s += sprite("SpriteRenderer", 1, "sky", (gx, 0, 400), size=(1024, 1024), trans=0)
     for k in range(12):
         x, y = rnd.uniform(-700, 700), rnd.uniform(-512, 512)
         z = rnd.uniform(150, 350)

@@ -229,19 +229,40 @@ void cloud(Canvas& c) {
         float r = std::sqrt(dx * dx + dy * dy);
         float n = fbm(x / w, y / h, 4, 211);
         a = clamp01((1.0f - r) * 2.0f) * clamp01(n * 1.6f - 0.3f);
+        // Clear outside the body: the kit drops texels of alpha 0, so the sprite's square hides nothing
+        // drawn after it behind the cloud.
+        if (a < 0.15f) a = 0.0f;
         out = mix({0.55f, 0.60f, 0.78f}, {0.92f, 0.94f, 1.0f}, n);
         return a > 0;
     });
 }
 
+// Night sky far below the islands: a faint milky band, crisp stars and a few falling ones.
 void starrySky(Canvas& c) {
     opaque(c, [](float u, float v) {
         float n = fbm(u, v, 4, 231, 3);
-        Rgb sky = mix({0.04f, 0.05f, 0.16f}, {0.14f, 0.10f, 0.30f}, n);
-        float s = periodicNoise(u, v, 128, 233);
-        if (s > 0.93f) sky = mix(sky, {1, 1, 1}, (s - 0.93f) * 14.0f);
-        return sky;
+        float band = std::exp(-std::pow((u - 0.35f - 0.3f * v) * 3.0f, 2.0f));
+        Rgb sky = mix({0.05f, 0.06f, 0.20f}, {0.16f, 0.12f, 0.36f}, n);
+        return mix(sky, {0.42f, 0.40f, 0.62f}, band * n * 0.6f);
     });
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    for (int i = 0; i < 160; i++) {
+        float x = cellValue(i, 1, 241) * w, y = cellValue(i, 2, 241) * h;
+        float r = 0.8f + 2.2f * cellValue(i, 3, 241) * cellValue(i, 4, 241);
+        Rgb col = mix({0.75f, 0.85f, 1.0f}, {1.0f, 0.95f, 0.75f}, cellValue(i, 5, 241));
+        c.glow(circle(x, y, r * 0.5f), col, r, 0.8f);
+        c.fill(circle(x, y, r), {1, 1, 1});
+    }
+    for (int i = 0; i < 4; i++) {  // falling stars: short bright streaks with fading tails
+        float x = w * (0.15f + 0.22f * static_cast<float>(i)),
+              y = h * (0.2f + 0.17f * static_cast<float>(i % 3));
+        float dx = -w * 0.10f, dy = h * 0.06f;
+        for (int k = 0; k < 12; k++) {
+            float t = static_cast<float>(k) / 12.0f;
+            c.fill(circle(x + dx * t, y + dy * t, 2.2f * (1 - t) + 0.5f), {1.0f, 0.95f, 0.8f}, 1.0f - t);
+        }
+        c.glow(circle(x, y, 2.0f), {1.0f, 0.9f, 0.6f}, 5.0f, 0.9f);
+    }
 }
 
 // ---- the corridor of chapter 5 and the further chapter -------------------------------------------

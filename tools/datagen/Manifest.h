@@ -170,7 +170,7 @@ inline constexpr Entry kManifest[] = {
     {"dat/image/background/04/floor.png",     Kind::Image, 256, 256, 1, 1, 0, "bgRuinFloor", 0, ""},
     {"dat/image/background/04/pillar.png",    Kind::Image, 128, 128, 1, 1, 0, "bgPillar", 0, ""},
     {"dat/image/background/06/cloud.png",     Kind::Image, 256, 256, 1, 1, 0, "bgCloud", 0, ""},
-    {"dat/image/background/06/sky.png",       Kind::Image, 256, 256, 1, 1, 0, "bgSky", 0, ""},
+    {"dat/image/background/06/sky.png",       Kind::Image, 512, 512, 1, 1, 0, "bgSky", 0, ""},
     {"dat/image/background/06/rock.png",      Kind::Image, 128, 128, 1, 1, 0, "bgRock", 0, ""},
     {"dat/image/background/05/襖.png",        Kind::Image, 256, 256, 1, 1, 0, "bgSlidingDoor", 0, ""},
     {"dat/image/background/05/床.png",        Kind::Image, 256, 256, 1, 1, 0, "bgFloorBoards", 0, ""},
