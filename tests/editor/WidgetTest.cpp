@@ -263,3 +263,19 @@ TEST_F(WidgetTest, CursorIsACyanDiscAtTheMouse) {
     EXPECT_EQ(kit::DrawRecords()[0].y, 123.0f);
     EXPECT_EQ(kit::DrawRecords()[0].color, 0xFF00FFFFu);
 }
+
+// With every text entry of the kit taken, a field cannot edit: a click leaves it idle with its text.
+TEST_F(WidgetTest, TextFieldWithoutATextEntryStaysIdle) {
+    while (CreateTextInput(1, 0, 0, 0, 0, 0) != -1) {
+    }
+    EnteredLog log;
+    DxGUI::TextField field({0.0f, 0.0f, 0.0f}, {100.0f, 30.0f, 0.0f}, "fixed", &log);
+    EXPECT_EQ(field.input, -1);
+    mouse(10, 10, true);
+    frame({&field});
+    mouse(10, 10, false);
+    frame({&field}, true);
+    EXPECT_EQ(field.state, 0);
+    EXPECT_EQ(field.getText(), "fixed");
+    EXPECT_TRUE(log.texts.empty());
+}
