@@ -5,12 +5,20 @@
 #include "Chapter3BossPatternsA.h"
 #include "Chapter3BossPatternsB.h"
 #include "Chapter3BossPatternsC.h"
+#include "Chapter4BossPatternsA.h"
+#include "Chapter4BossPatternsB.h"
+#include "Chapter4BossPatternsC.h"
 #include "Chapter5BossPatternsA.h"
 #include "Chapter5BossPatternsB.h"
 #include "Chapter5BossPatternsC.h"
 #include "Chapter5LastSpell.h"
 
 #include "Boss.h"
+#include "ExtraBossPatternsA.h"
+#include "ExtraBossPatternsB.h"
+#include "ExtraBossPatternsC.h"
+#include "ExtraBossPatternsD.h"
+#include "ExtraBossPatternsE.h"
 
 void BarrageEasy::Barrage000() { Chapter1BossPatterns::barrage000(*this, Chapter1BossPatterns::rows000[0]); }
 void BarrageEasy::Barrage001() { Chapter1BossPatterns::barrage001(*this, Chapter1BossPatterns::rows001[0]); }
@@ -63,18 +71,42 @@ void BarrageEasy::Barrage025() {
 void BarrageEasy::Barrage026() {
     Chapter3BossPatternsC::barrage026(*this, Chapter3BossPatternsC::rows026[0]);
 }
-void BarrageEasy::Barrage027() {}
-void BarrageEasy::Barrage028() {}
-void BarrageEasy::Barrage029() {}
-void BarrageEasy::Barrage030() {}
-void BarrageEasy::Barrage031() {}
-void BarrageEasy::Barrage032() {}
-void BarrageEasy::Barrage033() {}
-void BarrageEasy::Barrage034() {}
-void BarrageEasy::Barrage035() {}
-void BarrageEasy::Barrage036() {}
-void BarrageEasy::Barrage037() {}
-void BarrageEasy::Barrage038() {}
+void BarrageEasy::Barrage027() {
+    Chapter4BossPatternsA::barrage027(*this, Chapter4BossPatternsA::rows027[0]);
+}
+void BarrageEasy::Barrage028() {
+    Chapter4BossPatternsA::barrage028(*this, Chapter4BossPatternsA::rows028[0]);
+}
+void BarrageEasy::Barrage029() {
+    Chapter4BossPatternsA::barrage029(*this, Chapter4BossPatternsA::rows029[0]);
+}
+void BarrageEasy::Barrage030() {
+    Chapter4BossPatternsA::barrage030(*this, Chapter4BossPatternsA::rows030[0]);
+}
+void BarrageEasy::Barrage031() {
+    Chapter4BossPatternsB::barrage031(*this, Chapter4BossPatternsB::rows031[0]);
+}
+void BarrageEasy::Barrage032() {
+    Chapter4BossPatternsB::barrage032(*this, Chapter4BossPatternsB::rows032[0]);
+}
+void BarrageEasy::Barrage033() {
+    Chapter4BossPatternsB::barrage033(*this, Chapter4BossPatternsB::rows033[0]);
+}
+void BarrageEasy::Barrage034() {
+    Chapter4BossPatternsB::barrage034(*this, Chapter4BossPatternsB::rows034[0]);
+}
+void BarrageEasy::Barrage035() {
+    Chapter4BossPatternsC::barrage035(*this, Chapter4BossPatternsC::rows035[0]);
+}
+void BarrageEasy::Barrage036() {
+    Chapter4BossPatternsC::barrage036(*this, Chapter4BossPatternsC::rows036[0]);
+}
+void BarrageEasy::Barrage037() {
+    Chapter4BossPatternsC::barrage037(*this, Chapter4BossPatternsC::rows037[0]);
+}
+void BarrageEasy::Barrage038() {
+    Chapter4BossPatternsC::barrage038(*this, Chapter4BossPatternsC::rows038[0]);
+}
 void BarrageEasy::Barrage039() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows039[0]); }
 void BarrageEasy::Barrage040() {
     Chapter5BossPatternsA::barrage040(*this, Chapter5BossPatternsA::rows040[0]);
@@ -122,31 +154,31 @@ int BarrageEasy::getBulletColorFor55(int number) {
     const Chapter5LastSpell::Row055& k = Chapter5LastSpell::rows055[0];
     return Chapter5LastSpell::selectColor(number, k.colorOperation, k.colorLine);
 }
-void BarrageEasy::Barrage056() {}
-void BarrageEasy::Barrage057() {}
-void BarrageEasy::Barrage058() {}
-void BarrageEasy::Barrage059() {}
-void BarrageEasy::Barrage060() {}
-void BarrageEasy::Barrage061() {}
-void BarrageEasy::Barrage062() {}
-void BarrageEasy::Barrage063() {}
-void BarrageEasy::Barrage064() {}
-void BarrageEasy::Barrage065() {}
-void BarrageEasy::Barrage066() {}
-void BarrageEasy::Barrage067() {}
-void BarrageEasy::Barrage068() {}
-void BarrageEasy::Barrage069() {}
-void BarrageEasy::Barrage070() {}
-void BarrageEasy::Barrage071() {}
-void BarrageEasy::Barrage072() {}
-void BarrageEasy::Barrage073() {}
-void BarrageEasy::Barrage074() {}
-void BarrageEasy::Barrage075() {}
-void BarrageEasy::Barrage076() {}
-void BarrageEasy::Barrage077() {}
-void BarrageEasy::Barrage078() {}
-void BarrageEasy::Barrage079() {}
-void BarrageEasy::Barrage080() {}
+void BarrageEasy::Barrage056() { ExtraBossPatternsA::barrage056(*this, ExtraBossPatternsA::rows056[0]); }
+void BarrageEasy::Barrage057() { ExtraBossPatternsA::barrage057(*this, ExtraBossPatternsA::rows057[0]); }
+void BarrageEasy::Barrage058() { ExtraBossPatternsA::barrage058(*this, ExtraBossPatternsA::rows058[0]); }
+void BarrageEasy::Barrage059() { ExtraBossPatternsA::barrage059(*this, ExtraBossPatternsA::rows059[0]); }
+void BarrageEasy::Barrage060() { ExtraBossPatternsB::barrage060(*this, ExtraBossPatternsB::rows060[0]); }
+void BarrageEasy::Barrage061() { ExtraBossPatternsB::barrage061(*this, ExtraBossPatternsB::rows061[0]); }
+void BarrageEasy::Barrage062() { ExtraBossPatternsB::barrage062(*this, ExtraBossPatternsB::rows062[0]); }
+void BarrageEasy::Barrage063() { ExtraBossPatternsB::barrage063(*this, ExtraBossPatternsB::rows063[0]); }
+void BarrageEasy::Barrage064() { ExtraBossPatternsB::barrage064(*this, ExtraBossPatternsB::rows064[0]); }
+void BarrageEasy::Barrage065() { ExtraBossPatternsC::barrage065(*this, ExtraBossPatternsC::rows065[0]); }
+void BarrageEasy::Barrage066() { ExtraBossPatternsC::barrage066(*this, ExtraBossPatternsC::rows066[0]); }
+void BarrageEasy::Barrage067() { ExtraBossPatternsC::barrage067(*this, ExtraBossPatternsC::rows067[0]); }
+void BarrageEasy::Barrage068() { ExtraBossPatternsC::barrage068(*this, ExtraBossPatternsC::rows068[0]); }
+void BarrageEasy::Barrage069() { ExtraBossPatternsC::barrage069(*this, ExtraBossPatternsC::rows069[0]); }
+void BarrageEasy::Barrage070() { ExtraBossPatternsD::barrage070(*this, ExtraBossPatternsD::rows070[0]); }
+void BarrageEasy::Barrage071() { ExtraBossPatternsD::barrage071(*this, ExtraBossPatternsD::rows071[0]); }
+void BarrageEasy::Barrage072() { ExtraBossPatternsD::barrage072(*this, ExtraBossPatternsD::rows072[0]); }
+void BarrageEasy::Barrage073() { ExtraBossPatternsD::barrage073(*this, ExtraBossPatternsD::rows073[0]); }
+void BarrageEasy::Barrage074() { ExtraBossPatternsD::barrage074(*this, ExtraBossPatternsD::rows074[0]); }
+void BarrageEasy::Barrage075() { ExtraBossPatternsE::barrage075(*this, ExtraBossPatternsE::rows075[0]); }
+void BarrageEasy::Barrage076() { ExtraBossPatternsE::barrage076(*this, ExtraBossPatternsE::rows076[0]); }
+void BarrageEasy::Barrage077() { ExtraBossPatternsE::barrage077(*this, ExtraBossPatternsE::rows077[0]); }
+void BarrageEasy::Barrage078() { ExtraBossPatternsE::barrage078(*this, ExtraBossPatternsE::rows078[0]); }
+void BarrageEasy::Barrage079() { ExtraBossPatternsE::barrage079(*this, ExtraBossPatternsE::rows079[0]); }
+void BarrageEasy::Barrage080() { ExtraBossPatternsE::barrage080(*this, ExtraBossPatternsE::rows080[0]); }
 void BarrageEasy::Barrage081() {}
 void BarrageEasy::Barrage082() {}
 void BarrageEasy::Barrage083() {}

@@ -5,6 +5,9 @@
 #include "Chapter3BossPatternsA.h"
 #include "Chapter3BossPatternsB.h"
 #include "Chapter3BossPatternsC.h"
+#include "Chapter4BossPatternsA.h"
+#include "Chapter4BossPatternsB.h"
+#include "Chapter4BossPatternsC.h"
 #include "Chapter5BossPatternsA.h"
 #include "Chapter5BossPatternsB.h"
 #include "Chapter5BossPatternsC.h"
@@ -63,18 +66,42 @@ void BarrageHard::Barrage025() {
 void BarrageHard::Barrage026() {
     Chapter3BossPatternsC::barrage026(*this, Chapter3BossPatternsC::rows026[2]);
 }
-void BarrageHard::Barrage027() {}
-void BarrageHard::Barrage028() {}
-void BarrageHard::Barrage029() {}
-void BarrageHard::Barrage030() {}
-void BarrageHard::Barrage031() {}
-void BarrageHard::Barrage032() {}
-void BarrageHard::Barrage033() {}
-void BarrageHard::Barrage034() {}
-void BarrageHard::Barrage035() {}
-void BarrageHard::Barrage036() {}
-void BarrageHard::Barrage037() {}
-void BarrageHard::Barrage038() {}
+void BarrageHard::Barrage027() {
+    Chapter4BossPatternsA::barrage027(*this, Chapter4BossPatternsA::rows027[2]);
+}
+void BarrageHard::Barrage028() {
+    Chapter4BossPatternsA::barrage028(*this, Chapter4BossPatternsA::rows028[2]);
+}
+void BarrageHard::Barrage029() {
+    Chapter4BossPatternsA::barrage029(*this, Chapter4BossPatternsA::rows029[2]);
+}
+void BarrageHard::Barrage030() {
+    Chapter4BossPatternsA::barrage030(*this, Chapter4BossPatternsA::rows030[2]);
+}
+void BarrageHard::Barrage031() {
+    Chapter4BossPatternsB::barrage031(*this, Chapter4BossPatternsB::rows031[2]);
+}
+void BarrageHard::Barrage032() {
+    Chapter4BossPatternsB::barrage032(*this, Chapter4BossPatternsB::rows032[2]);
+}
+void BarrageHard::Barrage033() {
+    Chapter4BossPatternsB::barrage033(*this, Chapter4BossPatternsB::rows033[2]);
+}
+void BarrageHard::Barrage034() {
+    Chapter4BossPatternsB::barrage034(*this, Chapter4BossPatternsB::rows034[2]);
+}
+void BarrageHard::Barrage035() {
+    Chapter4BossPatternsC::barrage035(*this, Chapter4BossPatternsC::rows035[2]);
+}
+void BarrageHard::Barrage036() {
+    Chapter4BossPatternsC::barrage036(*this, Chapter4BossPatternsC::rows036[2]);
+}
+void BarrageHard::Barrage037() {
+    Chapter4BossPatternsC::barrage037(*this, Chapter4BossPatternsC::rows037[2]);
+}
+void BarrageHard::Barrage038() {
+    Chapter4BossPatternsC::barrage038(*this, Chapter4BossPatternsC::rows038[2]);
+}
 void BarrageHard::Barrage039() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows039[2]); }
 void BarrageHard::Barrage040() {
     Chapter5BossPatternsA::barrage040(*this, Chapter5BossPatternsA::rows040[2]);

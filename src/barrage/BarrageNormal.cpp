@@ -5,12 +5,20 @@
 #include "Chapter3BossPatternsA.h"
 #include "Chapter3BossPatternsB.h"
 #include "Chapter3BossPatternsC.h"
+#include "Chapter4BossPatternsA.h"
+#include "Chapter4BossPatternsB.h"
+#include "Chapter4BossPatternsC.h"
 #include "Chapter5BossPatternsA.h"
 #include "Chapter5BossPatternsB.h"
 #include "Chapter5BossPatternsC.h"
 #include "Chapter5LastSpell.h"
 
 #include "Boss.h"
+#include "ExtraBossPatternsA.h"
+#include "ExtraBossPatternsB.h"
+#include "ExtraBossPatternsC.h"
+#include "ExtraBossPatternsD.h"
+#include "ExtraBossPatternsE.h"
 
 void BarrageNormal::Barrage000() {
     Chapter1BossPatterns::barrage000(*this, Chapter1BossPatterns::rows000[1]);
@@ -93,18 +101,42 @@ void BarrageNormal::Barrage025() {
 void BarrageNormal::Barrage026() {
     Chapter3BossPatternsC::barrage026(*this, Chapter3BossPatternsC::rows026[1]);
 }
-void BarrageNormal::Barrage027() {}
-void BarrageNormal::Barrage028() {}
-void BarrageNormal::Barrage029() {}
-void BarrageNormal::Barrage030() {}
-void BarrageNormal::Barrage031() {}
-void BarrageNormal::Barrage032() {}
-void BarrageNormal::Barrage033() {}
-void BarrageNormal::Barrage034() {}
-void BarrageNormal::Barrage035() {}
-void BarrageNormal::Barrage036() {}
-void BarrageNormal::Barrage037() {}
-void BarrageNormal::Barrage038() {}
+void BarrageNormal::Barrage027() {
+    Chapter4BossPatternsA::barrage027(*this, Chapter4BossPatternsA::rows027[1]);
+}
+void BarrageNormal::Barrage028() {
+    Chapter4BossPatternsA::barrage028(*this, Chapter4BossPatternsA::rows028[1]);
+}
+void BarrageNormal::Barrage029() {
+    Chapter4BossPatternsA::barrage029(*this, Chapter4BossPatternsA::rows029[1]);
+}
+void BarrageNormal::Barrage030() {
+    Chapter4BossPatternsA::barrage030(*this, Chapter4BossPatternsA::rows030[1]);
+}
+void BarrageNormal::Barrage031() {
+    Chapter4BossPatternsB::barrage031(*this, Chapter4BossPatternsB::rows031[1]);
+}
+void BarrageNormal::Barrage032() {
+    Chapter4BossPatternsB::barrage032(*this, Chapter4BossPatternsB::rows032[1]);
+}
+void BarrageNormal::Barrage033() {
+    Chapter4BossPatternsB::barrage033(*this, Chapter4BossPatternsB::rows033[1]);
+}
+void BarrageNormal::Barrage034() {
+    Chapter4BossPatternsB::barrage034(*this, Chapter4BossPatternsB::rows034[1]);
+}
+void BarrageNormal::Barrage035() {
+    Chapter4BossPatternsC::barrage035(*this, Chapter4BossPatternsC::rows035[1]);
+}
+void BarrageNormal::Barrage036() {
+    Chapter4BossPatternsC::barrage036(*this, Chapter4BossPatternsC::rows036[1]);
+}
+void BarrageNormal::Barrage037() {
+    Chapter4BossPatternsC::barrage037(*this, Chapter4BossPatternsC::rows037[1]);
+}
+void BarrageNormal::Barrage038() {
+    Chapter4BossPatternsC::barrage038(*this, Chapter4BossPatternsC::rows038[1]);
+}
 void BarrageNormal::Barrage039() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows039[1]); }
 void BarrageNormal::Barrage040() {
     Chapter5BossPatternsA::barrage040(*this, Chapter5BossPatternsA::rows040[1]);
@@ -152,31 +184,31 @@ int BarrageNormal::getBulletColor(int number) {
     const Chapter5LastSpell::Row055& k = Chapter5LastSpell::rows055[1];
     return Chapter5LastSpell::selectColor(number, k.colorOperation, k.colorLine);
 }
-void BarrageNormal::Barrage056() {}
-void BarrageNormal::Barrage057() {}
-void BarrageNormal::Barrage058() {}
-void BarrageNormal::Barrage059() {}
-void BarrageNormal::Barrage060() {}
-void BarrageNormal::Barrage061() {}
-void BarrageNormal::Barrage062() {}
-void BarrageNormal::Barrage063() {}
-void BarrageNormal::Barrage064() {}
-void BarrageNormal::Barrage065() {}
-void BarrageNormal::Barrage066() {}
-void BarrageNormal::Barrage067() {}
-void BarrageNormal::Barrage068() {}
-void BarrageNormal::Barrage069() {}
-void BarrageNormal::Barrage070() {}
-void BarrageNormal::Barrage071() {}
-void BarrageNormal::Barrage072() {}
-void BarrageNormal::Barrage073() {}
-void BarrageNormal::Barrage074() {}
-void BarrageNormal::Barrage075() {}
-void BarrageNormal::Barrage076() {}
-void BarrageNormal::Barrage077() {}
-void BarrageNormal::Barrage078() {}
-void BarrageNormal::Barrage079() {}
-void BarrageNormal::Barrage080() {}
+void BarrageNormal::Barrage056() { ExtraBossPatternsA::barrage056(*this, ExtraBossPatternsA::rows056[1]); }
+void BarrageNormal::Barrage057() { ExtraBossPatternsA::barrage057(*this, ExtraBossPatternsA::rows057[1]); }
+void BarrageNormal::Barrage058() { ExtraBossPatternsA::barrage058(*this, ExtraBossPatternsA::rows058[1]); }
+void BarrageNormal::Barrage059() { ExtraBossPatternsA::barrage059(*this, ExtraBossPatternsA::rows059[1]); }
+void BarrageNormal::Barrage060() { ExtraBossPatternsB::barrage060(*this, ExtraBossPatternsB::rows060[1]); }
+void BarrageNormal::Barrage061() { ExtraBossPatternsB::barrage061(*this, ExtraBossPatternsB::rows061[1]); }
+void BarrageNormal::Barrage062() { ExtraBossPatternsB::barrage062(*this, ExtraBossPatternsB::rows062[1]); }
+void BarrageNormal::Barrage063() { ExtraBossPatternsB::barrage063(*this, ExtraBossPatternsB::rows063[1]); }
+void BarrageNormal::Barrage064() { ExtraBossPatternsB::barrage064(*this, ExtraBossPatternsB::rows064[1]); }
+void BarrageNormal::Barrage065() { ExtraBossPatternsC::barrage065(*this, ExtraBossPatternsC::rows065[1]); }
+void BarrageNormal::Barrage066() { ExtraBossPatternsC::barrage066(*this, ExtraBossPatternsC::rows066[1]); }
+void BarrageNormal::Barrage067() { ExtraBossPatternsC::barrage067(*this, ExtraBossPatternsC::rows067[1]); }
+void BarrageNormal::Barrage068() { ExtraBossPatternsC::barrage068(*this, ExtraBossPatternsC::rows068[1]); }
+void BarrageNormal::Barrage069() { ExtraBossPatternsC::barrage069(*this, ExtraBossPatternsC::rows069[1]); }
+void BarrageNormal::Barrage070() { ExtraBossPatternsD::barrage070(*this, ExtraBossPatternsD::rows070[1]); }
+void BarrageNormal::Barrage071() { ExtraBossPatternsD::barrage071(*this, ExtraBossPatternsD::rows071[1]); }
+void BarrageNormal::Barrage072() { ExtraBossPatternsD::barrage072(*this, ExtraBossPatternsD::rows072[1]); }
+void BarrageNormal::Barrage073() { ExtraBossPatternsD::barrage073(*this, ExtraBossPatternsD::rows073[1]); }
+void BarrageNormal::Barrage074() { ExtraBossPatternsD::barrage074(*this, ExtraBossPatternsD::rows074[1]); }
+void BarrageNormal::Barrage075() { ExtraBossPatternsE::barrage075(*this, ExtraBossPatternsE::rows075[1]); }
+void BarrageNormal::Barrage076() { ExtraBossPatternsE::barrage076(*this, ExtraBossPatternsE::rows076[1]); }
+void BarrageNormal::Barrage077() { ExtraBossPatternsE::barrage077(*this, ExtraBossPatternsE::rows077[1]); }
+void BarrageNormal::Barrage078() { ExtraBossPatternsE::barrage078(*this, ExtraBossPatternsE::rows078[1]); }
+void BarrageNormal::Barrage079() { ExtraBossPatternsE::barrage079(*this, ExtraBossPatternsE::rows079[1]); }
+void BarrageNormal::Barrage080() { ExtraBossPatternsE::barrage080(*this, ExtraBossPatternsE::rows080[1]); }
 void BarrageNormal::Barrage081() {}
 void BarrageNormal::Barrage082() {}
 void BarrageNormal::Barrage083() {}

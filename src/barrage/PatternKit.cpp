@@ -9,6 +9,7 @@
 #include "Calculator.h"
 #include "Helpers.h"
 #include "IPlayerInfoGettable.h"
+#include "Laser.h"
 #include "Launcher.h"
 #include "SE.h"
 
@@ -18,6 +19,11 @@ float PatternKit::aimFrom(float x, float y) {
 }
 
 float PatternKit::aimFromBoss(const BarrageBoss& b) { return aimFrom(b.boss->x, b.boss->y); }
+float PatternKit::angleToPlayer(const BarrageBoss& b) {
+    IPlayerInfoGettable* p = Calculator::getInstance().player;
+    return std::atan2(p->getY() - b.boss->y, p->getX() - b.boss->x);
+}
+
 float PatternKit::bossX(const BarrageBoss& b) { return b.boss->x; }
 float PatternKit::bossY(const BarrageBoss& b) { return b.boss->y; }
 
@@ -64,7 +70,46 @@ void PatternKit::spread(Barrage& b, const BulletPrm& p, float x, float y, float 
 
 void PatternKit::sound(int seId) { SE::getInstance().request[seId] = true; }
 
-void PatternKit::reflectingWalk(Barrage& b, int limit) {
+void PatternKit::wedgeVolley(Barrage& b, BulletPrm p, float x, float y, float base, int directions, float d,
+                             int bullets, float s, int copies, float first, float perBullet, float perCopy) {
+    for (int j = 0; j < directions; j++) {
+        for (int i = 0; i < bullets; i++) {
+            for (int m = 1; m <= copies; m++) {
+                p.color = i % 8;
+                p.speed = first + perBullet * (float)i + perCopy * (float)m;
+                fire(b, p, x, y, base - 4.0f * s + (float)i * s + (float)j * d);
+                sound(SeId::EnemyShotSmall);
+            }
+        }
+    }
+}
+
+Laser* PatternKit::beam(BarrageBoss& b, float x, float y, float angle, float length, float halfWidth) {
+    Laser* l = new Laser();
+    l->kind = 0;
+    l->count = 0;
+    l->batch = 0;
+    l->x = x;
+    l->y = y;
+    l->angle = angle;
+    l->length = length;
+    l->halfWidth = halfWidth;
+    l->hitScale = 0;
+    b.boss->addLaser(l);
+    return l;
+}
+
+float PatternKit::alongBeamX(const Laser& l, int num, int den) {
+    return l.x + l.length * std::cos(l.angle) * (float)num / (float)den;
+}
+
+float PatternKit::alongBeamY(const Laser& l, int num, int den) {
+    return l.y + l.length * std::sin(l.angle) * (float)num / (float)den;
+}
+
+void PatternKit::reflectingWalk(Barrage& b, int limit) { wallBounce(b, limit, -1); }
+
+void PatternKit::wallBounce(Barrage& b, int limit, int bounceColor) {
     for (Bullet* bullet : b.bullets) {
         BulletPrm& p = bullet->prm;
         if (p.state == 0) {
@@ -72,6 +117,7 @@ void PatternKit::reflectingWalk(Barrage& b, int limit) {
             if (p.x < 83 || p.x > 813) {
                 p.state = 2;
                 p.angle = PI - p.angle;
+                if (bounceColor >= 0) p.color = bounceColor;
             }
         }
         if (p.state == 1) {
@@ -79,6 +125,7 @@ void PatternKit::reflectingWalk(Barrage& b, int limit) {
             if (p.x < 20 || p.x > 876) {
                 p.state = 2;
                 p.angle = PI - p.angle;
+                if (bounceColor >= 0) p.color = bounceColor;
             }
         }
     }

@@ -3,11 +3,12 @@
 #pragma once
 #include <cstddef>
 
+#include "Barrage.h"
 #include "BulletPrm.h"
 
-class Barrage;
 class BarrageBoss;
 class Bullet;
+class Laser;
 class Launcher;
 
 // A short set of frame numbers (volley times within a cycle).
@@ -42,6 +43,8 @@ class PatternKit {
     // Aim: the direction from (x, y) to the player, atan2 in double precision stored as float.
     static float aimFrom(float x, float y);
     static float aimFromBoss(const BarrageBoss& b);
+    // The boss's own angle to the player, atan2 in single precision (as the calculator gives it).
+    static float angleToPlayer(const BarrageBoss& b);
     static float bossX(const BarrageBoss& b);
     static float bossY(const BarrageBoss& b);
 
@@ -58,12 +61,40 @@ class PatternKit {
     static void spread(Barrage& b, const BulletPrm& p, float x, float y, float first, int n, float step);
     static void sound(int seId);
 
+    // A wedge volley: for each direction j (outer), bullet i (middle) and copy m = 1 .. copies (inner), one
+    // bullet of p at (x, y), colour i mod 8, angle base - 4 s + i s + j d, speed first + perBullet i +
+    // perCopy m; each requests EnemyShotSmall.
+    static void wedgeVolley(Barrage& b, BulletPrm p, float x, float y, float base, int directions, float d,
+                            int bullets, float s, int copies, float first, float perBullet, float perCopy);
+
+    // A beam from (x, y) along angle, handed to the boss: drawn, harmless, no turn, batch 0.
+    static Laser* beam(BarrageBoss& b, float x, float y, float angle, float length, float halfWidth);
+    // The point num / den of a beam's length from its origin.
+    static float alongBeamX(const Laser& l, int num, int den);
+    static float alongBeamY(const Laser& l, int num, int den);
+
     // The speed steps the patterns widen to double for one addition.
     static void addDouble(float& v, double d) { v = (float)((double)v + d); }
 
     // The reflecting walk: state 0 slows while younger than limit and bounces once off x = 83 / 813;
     // state 1 the same off x = 20 / 876; a bounced bullet (state 2) flies on.
     static void reflectingWalk(Barrage& b, int limit);
+    // The same wall bounce, recolouring a bullet as it bounces (bounceColor < 0 keeps its colour).
+    static void wallBounce(Barrage& b, int limit, int bounceColor);
+
+    // The proximity kick: every bullet of the list in state `from`, older than olderThan frames and closer
+    // to (x, y) than the square root of reachSq (squared distance in single precision), in list order,
+    // bullets fired this frame included, is handed to kick, which gives it its new state, speed and
+    // direction (drawing what it needs from the generator).
+    template <class Kick>
+    static void kickNear(Barrage& b, float x, float y, float reachSq, int from, int olderThan, Kick kick) {
+        for (Bullet* q : b.bullets) {
+            BulletPrm& p = q->prm;
+            if (p.state != from || p.count <= olderThan) continue;
+            float dx = p.x - x, dy = p.y - y;
+            if (dx * dx + dy * dy < reachSq) kick(p);
+        }
+    }
 
     // Launch circles sliding out from the boss by (ox, oy): the plain picture, or the firework one (style 1).
     static Launcher* placeLauncher(BarrageBoss& b, float ox, float oy);
