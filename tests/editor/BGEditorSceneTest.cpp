@@ -388,10 +388,11 @@ TEST_F(BGEditorSceneTest, KeysDoNotActWhileANameIsEdited) {
     mouse(920, 270, true);
     frame({scene.get()});
     mouse(920, 270, false);
+    frame({scene.get()});  // the entry has the keyboard from this frame on
+    ASSERT_NE(GetActiveTextInput(), -1);
     keys({KEY_ESCAPE, KEY_RIGHT});
-    EXPECT_TRUE(scene->update());  // the field is editing: Esc does not end the program
     Keyboard::getInstance().update();
-    EXPECT_TRUE(scene->update());
+    EXPECT_TRUE(scene->update());  // Esc belongs to the entry: the program goes on
     EXPECT_EQ(scene->objects[0]->getPosition().x, 0.0f);
     EXPECT_EQ(PumpWindowMessages(), 0);
     keys({});
