@@ -11,6 +11,7 @@
 #include "GameData.h"
 #include "GameScene.h"
 #include "GameScenePrm.h"
+#include "kit/file.h"
 #include "ISceneChangedListener.h"
 #include "Pad.h"
 #include "PadButton.h"
@@ -61,6 +62,7 @@ struct NullKit {
         setenv("TALVESK_SAVE_ROOT", root.c_str(), 1);
         kit::SelectBackend(kit::BackendKind::Null);
         started = InitializeKit() == 0;
+        kit::SetDataRoot(TALVESK_GAME_DIR);  // the stage files of the chapter's background
     }
     ~NullKit() {
         if (started) ShutdownKit();

@@ -1,6 +1,16 @@
 #include "Background.h"
 
-#include "PlainBackground.h"
+#include <cstdio>
+
+#include "Background01.h"
+#include "Background01spell.h"
+#include "Background02.h"
+#include "Background03.h"
+#include "Background04.h"
+#include "Background05.h"
+#include "BackgroundEX.h"
+#include "BackgroundPH.h"
+#include "FatalError.h"
 #include "ShakeTask.h"
 
 Background::~Background() {
@@ -23,11 +33,35 @@ void Background::addShake(int frames, float ax, float ay, float az) {
     shakes.push_back(new ShakeTask(this, ax, ay, az, frames));
 }
 
-// Until the chapters' own backgrounds exist, each chapter gets a plain field of its own colour.
 void createBackground(int stage, Background** background, Background** spellBackground) {
-    static const unsigned char colours[7][3] = {{24, 40, 72}, {40, 64, 40}, {64, 40, 64}, {72, 56, 24},
-                                                {24, 56, 72}, {56, 24, 40}, {32, 32, 48}};
-    int i = stage >= 0 && stage < 7 ? stage : 0;
-    *background = new PlainBackground(colours[i][0], colours[i][1], colours[i][2]);
-    *spellBackground = new PlainBackground(72, 16, 24);
+    // An index without a background would leave the game scene drawing through null pointers.
+    if (stage < 0 || stage > 6) {
+        char message[64];
+        std::snprintf(message, sizeof message, "背景のないステージ番号です(%d)", stage);
+        reportFatalError(message, "createBackground", __LINE__);
+    }
+    switch (stage) {
+        case 0:
+            *background = new Background01();
+            break;
+        case 1:
+            *background = new Background02();
+            break;
+        case 2:
+            *background = new Background03();
+            break;
+        case 3:
+            *background = new Background04();
+            break;
+        case 4:
+            *background = new Background05();
+            break;
+        case 5:
+            *background = new BackgroundEX();
+            break;
+        default:
+            *background = new BackgroundPH();
+            break;
+    }
+    *spellBackground = new Background01spell();
 }

@@ -4,12 +4,9 @@
 #include <list>
 
 #include "Task.h"
+#include "kit/draw3d.h"
 
 class ShakeTask;
-
-struct Position3 {
-    float x, y, z;
-};
 
 class Background : public Task {
   public:
@@ -19,13 +16,13 @@ class Background : public Task {
     Background& operator=(const Background&) = delete;
 
     bool update() override;  // runs the shakes; always true
-    Position3 getPosition() const { return {x, y, z}; }
+    Vec3f getPosition() const { return {x, y, z}; }
     void setPosition(float px, float py, float pz) {
         x = px;
         y = py;
         z = pz;
     }
-    Position3 getPositionWithShake() const { return {x + shakeX, y + shakeY, z + shakeZ}; }
+    Vec3f getPositionWithShake() const { return {x + shakeX, y + shakeY, z + shakeZ}; }
     // A shake of these amplitudes that shrinks to nothing over `frames` frames.
     void addShake(int frames, float ax, float ay, float az);
 

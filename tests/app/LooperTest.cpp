@@ -9,6 +9,7 @@
 #include "GameScenePrm.h"
 #include "Looper.h"
 #include "SceneId.h"
+#include "kit/file.h"
 
 namespace {
 
@@ -226,11 +227,15 @@ TEST_F(LooperTest, DestroysItsScenesBottomFirst) {
 }
 
 TEST(LooperScenes, EveryIdBuildsItsSceneExceptBackReservedAndExit) {
+    // The game scene's backgrounds read their stage files.
+    std::string oldRoot = kit::DataRoot();
+    kit::SetDataRoot(TALVESK_FIXTURES "/background");
     for (int id = 0; id < SceneId::Count; id++) {
         std::shared_ptr<Scene> scene = Looper::buildGameScene(id, nullptr, nullptr);
         bool noScene = id == SceneId::Back || id == SceneId::Reserved || id == SceneId::Exit;
         EXPECT_EQ(scene == nullptr, noScene) << "id " << id;
     }
+    kit::SetDataRoot(oldRoot);
 }
 
 TEST(LooperDeathTest, AnIdWithoutASceneIsAFatalError) {

@@ -5,6 +5,9 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cstdio>
+// jpeglib needs FILE and size_t declared first.
+#include <jpeglib.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -64,6 +67,27 @@ bool readPngSize(const fs::path& p, int& w, int& h) {
     return ok;
 }
 
+bool readJpegSize(const fs::path& p, int& w, int& h) {
+    FILE* f = std::fopen(p.c_str(), "rb");
+    if (!f) return false;
+    unsigned char magic[3] = {};
+    bool ok = std::fread(magic, 1, 3, f) == 3 && magic[0] == 0xFF && magic[1] == 0xD8 && magic[2] == 0xFF;
+    if (ok) {
+        std::rewind(f);
+        jpeg_decompress_struct info;
+        jpeg_error_mgr err;
+        info.err = jpeg_std_error(&err);
+        jpeg_create_decompress(&info);
+        jpeg_stdio_src(&info, f);
+        jpeg_read_header(&info, TRUE);
+        w = static_cast<int>(info.image_width);
+        h = static_cast<int>(info.image_height);
+        jpeg_destroy_decompress(&info);
+    }
+    std::fclose(f);
+    return ok;
+}
+
 std::string readFile(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream ss;
@@ -78,7 +102,11 @@ TEST(DataTree, EveryPictureHasItsSizeAndWholeTiles) {
         if (e.kind != Kind::Image) continue;
         SCOPED_TRACE(cp932ToUtf8(e.path));
         int w = 0, h = 0;
-        ASSERT_TRUE(readPngSize(builtPath(e), w, h));
+        if (builtPath(e).extension() == ".jpg") {
+            ASSERT_TRUE(readJpegSize(builtPath(e), w, h));
+        } else {
+            ASSERT_TRUE(readPngSize(builtPath(e), w, h));
+        }
         EXPECT_EQ(w, e.width);
         EXPECT_EQ(h, e.height);
         ASSERT_GT(e.across, 0);

@@ -4,6 +4,7 @@
 
 #include "Helpers.h"
 #include "SceneStoryParam.h"
+#include "kit/file.h"
 #include "kit/shell.h"
 
 void RecordingSceneListener::onSceneChanged(int sceneId, bool keepStack, const ScenePrmBase* prm,
@@ -16,10 +17,14 @@ void GameSceneFixture::SetUp() {
     std::filesystem::create_directories(kit::Cp932ToUtf8(getSaveFolderPath() + "SavedData"));
     resetWorld();
     kit::SetClockSource([this] { return clockMs; });
+    // The scene's backgrounds need their stage files: small ones, with no pictures or scripts beside them.
+    oldDataRoot = kit::DataRoot();
+    kit::SetDataRoot(TALVESK_FIXTURES "/background");
 }
 
 void GameSceneFixture::TearDown() {
     scene.reset();
+    kit::SetDataRoot(oldDataRoot);
     kit::SetClockSource(nullptr);
     resetWorld();
 }

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Calculator.h"
@@ -50,4 +51,5 @@ class GameSceneFixture : public ::testing::Test {
     RecordingSceneListener listener;
     std::unique_ptr<GameScene> scene;
     int clockMs = 1234;
+    std::string oldDataRoot;
 };

@@ -389,7 +389,10 @@ TEST(GameSceneHarness, AScriptedPadDrivesTheChapter) {
         std::fclose(f);
     }
     std::string last;
-    std::string out = runHarness("--start game --chapter 0 --level 0 --frames 420 --input " + script);
+    // Stage files only: no enemy script, so no enemy drops a bomb.
+    std::string out = runHarness("--start game --chapter 0 --level 0 --frames 420 --data " TALVESK_FIXTURES
+                                 "/background --input " +
+                                 script);
     last = out.substr(out.rfind('{'));
     EXPECT_NE(last.find("\"scene\":8,"), std::string::npos) << last;
     EXPECT_NE(last.find("\"bombs\":0,"), std::string::npos) << last;  // two presses, two whole bombs

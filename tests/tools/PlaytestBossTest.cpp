@@ -14,7 +14,8 @@ std::string summaryAfter(int frames) {
                            std::to_string(frames);  // fresh: no checkpoint
     std::string command = std::string(TALVESK_BUILD_DIR) +
                           "/playtest --start game --chapter 0 --level 0 --frames " + std::to_string(frames) +
-                          " --invincible --seed 3 --save-root " + saveRoot + " 2>/dev/null";
+                          " --invincible --seed 3 --save-root " + saveRoot + " --data " +
+                          std::string(TALVESK_BUILD_DIR) + "/game 2>/dev/null";
     std::string last;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return last;

@@ -46,7 +46,7 @@ MenuRun runScript(const std::string& script, int frames, const std::string& root
     std::string command = std::string(TALVESK_BUILD_DIR) +
                           "/playtest --backend null --hash-every 1 --frames " + std::to_string(frames) +
                           " --input " + TALVESK_FIXTURES + "/../scripts/" + script + " --save-root " + root +
-                          " 2>/dev/null";
+                          " --data " + TALVESK_FIXTURES + "/background 2>/dev/null";  // stage files only
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char line[1024];

@@ -10,3 +10,4 @@
 #include "kit/timer.h"
 #include "kit/random.h"
 #include "kit/shell.h"
+#include "kit/draw3d.h"

@@ -65,6 +65,7 @@ struct State {
     bool stateDirty = true;  // target, clip, alpha test or sampling changed since the last draw
     int batchesThisFrame = 0, batchesLastFrame = 0;
     int streamOffset = 0;  // next free vertex of the GPU buffer
+    bool queued3D = false;  // the 3D layer holds vertices
 
     // At process exit the context may be gone already: textures released now must not call GL.
     ~State() { started = false; }
@@ -212,7 +213,14 @@ void ApplyTargetState() {
     s.stateDirty = false;
 }
 
+void FlushQueued3D() {
+    if (!s.queued3D) return;
+    s.queued3D = false;
+    Flush3D();
+}
+
 void FlushIfDrawing() {
+    FlushQueued3D();
     if (!s.vertices.empty()) Flush();
 }
 
@@ -268,6 +276,7 @@ Color ModulatedColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 
 void PushTriangles(GLuint texture, const Vertex* vertices, int count) {
     if (!UsingGl() || count <= 0) return;
+    FlushQueued3D();
     if (texture == 0) texture = s.atlas->id;
     BlendClass blend = ClassOf(s.blendMode);
     if (!s.vertices.empty() && (texture != s.batchTexture || blend != s.batchBlend)) Flush();
@@ -393,11 +402,44 @@ void FillTarget(Texture& texture, float r, float g, float b, float a) {
     s.stateDirty = true;
 }
 
+void Note3DQueued() { s.queued3D = true; }
+
+void BeginForeignBatch() {
+    if (!s.vertices.empty()) Flush();
+    ApplyTargetState();
+    s.stateDirty = true;
+}
+
+void CountBatch() { s.batchesThisFrame++; }
+
+void CurrentTarget(int& width, int& height, bool& hasDepth) {
+    Texture* t = TargetTexture();
+    width = t ? t->width : s.screenW;
+    height = t ? t->height : s.screenH;
+    hasDepth = t != nullptr && t == s.screen.get();
+}
+
+void CurrentAlphaTest(int& mode, int& reference) {
+    mode = s.alphaTestMode;
+    reference = s.alphaTestRef;
+}
+
+std::shared_ptr<Texture> ImageTexture(int handle, float& u0, float& v0, float& u1, float& v1) {
+    Image* image = FindImage(handle);
+    if (image == nullptr) return nullptr;
+    u0 = image->u0;
+    v0 = image->v0;
+    u1 = image->u1;
+    v1 = image->v1;
+    return image->texture;
+}
+
 bool Recording() { return s.recording; }
 
-void Record(const char* op, int handle, float x, float y, const char* text) {
+void Record(const char* op, int handle, float x, float y, const char* text, unsigned int color) {
     if (!s.recording) return;
-    DrawRecord r{op, handle, x, y, s.blendMode, s.blendStrength, s.tintR, s.tintG, s.tintB, text ? text : ""};
+    DrawRecord r{op,     handle,  x,       y, s.blendMode, s.blendStrength, s.tintR, s.tintG, s.tintB,
+                 text ? text : "", color};
     s.records.push_back(std::move(r));
 }
 
@@ -485,6 +527,8 @@ bool RendererStartup(int screenWidth, int screenHeight) {
     s.clipOn = false;
     s.alphaTestMode = -1;
     s.batchesThisFrame = s.batchesLastFrame = 0;
+    s.queued3D = false;
+    Reset3DState();
     if (s.useGl) {
         KeepHeapBetweenFrames();
         if (!LoadGlFunctions()) {
@@ -567,6 +611,8 @@ void RendererShutdown() {
     TextShutdown();
     if (s.useGl) {
         s.vertices.clear();
+        s.queued3D = false;
+        Shutdown3D();
         // Images may outlive the context: their textures are released now and the images stay
         // valid handles without pixels.
         for (Image& image : s.images) image.texture.reset();

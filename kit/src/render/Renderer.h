@@ -73,11 +73,30 @@ void FillTarget(Texture& texture, float r, float g, float b, float a);
 
 // Null-backend recording of draw calls.
 bool Recording();
-void Record(const char* op, int handle, float x, float y, const char* text = nullptr);
+void Record(const char* op, int handle, float x, float y, const char* text = nullptr, unsigned int color = 0);
+
+// Seams of the 3D layer, which draws with its own program and buffer between 2D batches. Only one
+// of the two queues holds vertices at a time: each flushes the other before it queues.
+// The 3D layer marks that it has queued vertices; the 2D renderer then calls Flush3D before it
+// queues, changes GPU state, clears, reads or presents.
+void Note3DQueued();
+void Flush3D();     // the 3D layer's own flush (Renderer3D)
+void Shutdown3D();  // frees the 3D layer's GL objects while the context is alive (Renderer3D)
+// Ends the queued 2D batch and binds the draw target, viewport, clip and sampler for another
+// program; the 2D program is bound again at the next 2D batch.
+void BeginForeignBatch();
+void CountBatch();  // one more draw call in this frame's figure
+// The selected draw target's size, whether it has a depth buffer, and the alpha-test rule.
+void CurrentTarget(int& width, int& height, bool& hasDepth);
+void CurrentAlphaTest(int& mode, int& reference);
+// The texture of an image (null on the null backend or for a dead handle).
+std::shared_ptr<Texture> ImageTexture(int handle, float& u0, float& v0, float& u1, float& v1);
 
 // Text module hooks used by the renderer's start, end and present.
 void TextStartup();
 void TextShutdown();
 void DrawDebugLines();
+// The font of DrawTextDefault (made on first use).
+int DefaultFontHandle();
 
 }  // namespace kit::render

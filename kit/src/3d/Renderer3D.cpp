@@ -1,0 +1,457 @@
+// Lit 3D triangles: lighting per vertex on the CPU, then one streaming buffer drawn with the camera's
+// matrix, fog and alpha test in the shader. Queued triangles wait until something else draws, the
+// state they depend on changes, or the frame ends.
+#include "3d/Renderer3D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "3d/State3D.h"
+#include "kit/kit.h"
+#include "render/Renderer.h"
+
+namespace kit::d3 {
+namespace {
+
+using render::gl;
+
+struct Vertex {
+    float x, y, z;
+    float u, v;
+    std::uint8_t r, g, b, a;
+    std::uint8_t sr, sg, sb, opaque;  // specular added after texturing; opaque 255: texel alpha ignored
+};
+
+enum class Blend { Alpha, Add, Write };
+
+constexpr int kMaxVertices = 6 * 8192;             // one batch at most
+constexpr int kStreamVertices = 8 * kMaxVertices;  // the GPU buffer, written as a ring
+
+struct Gpu {
+    bool ready = false;
+    bool failed = false;
+    GLuint program = 0, vao = 0, vbo = 0;
+    GLint uViewProj = -1, uDepthRow = -1, uTestMode = -1, uTestRef = -1, uFogOn = -1, uFogColor = -1,
+          uFogRange = -1, uTex = -1;
+    int streamOffset = 0;
+};
+
+struct Queue {
+    std::vector<Vertex> vertices;
+    std::shared_ptr<render::Texture> texture;  // kept alive until drawn
+    GLuint textureId = 0;
+    Blend blend = Blend::Alpha;
+    bool depthTest = false, depthWrite = false;
+    unsigned viewVersion = 0;
+};
+
+Gpu g_gpu;
+Queue g_queue;
+std::vector<Vertex> g_lit;  // the call's vertices, lit, before they are expanded by the indices
+std::vector<Draw3DRecord> g_records;
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aSpecular;
+uniform mat4 uViewProj;
+uniform vec4 uDepthRow;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vSpecular;
+out float vDepth;
+void main() {
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+    vDepth = dot(uDepthRow.xyz, aPos) + uDepthRow.w;
+    vUv = aUv;
+    vColor = aColor;
+    vSpecular = aSpecular;
+}
+)";
+
+// Alpha test rules as in 2D (1 never ... 8 always); with no rule a texel of alpha 0 is dropped.
+const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vSpecular;
+in float vDepth;
+uniform sampler2D uTex;
+uniform int uTestMode;
+uniform float uTestRef;
+uniform int uFogOn;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    if (vSpecular.a > 0.5) t.a = 1.0;
+    float a = floor(t.a * 255.0 + 0.5);
+    if (uTestMode >= 1 && uTestMode <= 8) {
+        bool pass = uTestMode == 8 || (uTestMode == 2 && a < uTestRef) || (uTestMode == 3 && a == uTestRef) ||
+                    (uTestMode == 4 && a <= uTestRef) || (uTestMode == 5 && a > uTestRef) ||
+                    (uTestMode == 6 && a != uTestRef) || (uTestMode == 7 && a >= uTestRef);
+        if (!pass) discard;
+    } else if (a <= 0.0) {
+        discard;
+    }
+    vec3 c = t.rgb * vColor.rgb + vSpecular.rgb;
+    if (uFogOn != 0) {
+        float f;
+        if (uFogRange.y > uFogRange.x)
+            f = clamp((uFogRange.y - vDepth) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        else
+            f = vDepth < uFogRange.x ? 1.0 : 0.0;
+        c = mix(uFogColor, c, f);
+    }
+    fragColor = vec4(c, t.a * vColor.a);
+}
+)";
+
+GLuint Compile(GLenum type, const char* source) {
+    GLuint shader = gl.CreateShader(type);
+    gl.ShaderSource(shader, 1, &source, nullptr);
+    gl.CompileShader(shader);
+    GLint ok = 0;
+    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "kit: 3D shader compile failed: %s\n", log);
+    }
+    return shader;
+}
+
+bool EnsureGpu() {
+    if (g_gpu.ready) return true;
+    if (g_gpu.failed) return false;
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    g_gpu.program = gl.CreateProgram();
+    gl.AttachShader(g_gpu.program, vs);
+    gl.AttachShader(g_gpu.program, fs);
+    gl.LinkProgram(g_gpu.program);
+    gl.DeleteShader(vs);
+    gl.DeleteShader(fs);
+    GLint linked = 0;
+    gl.GetProgramiv(g_gpu.program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024];
+        gl.GetProgramInfoLog(g_gpu.program, sizeof log, nullptr, log);
+        std::fprintf(stderr, "kit: 3D shader link failed: %s\n", log);
+        gl.DeleteProgram(g_gpu.program);
+        g_gpu.program = 0;
+        g_gpu.failed = true;
+        return false;
+    }
+    g_gpu.uViewProj = gl.GetUniformLocation(g_gpu.program, "uViewProj");
+    g_gpu.uDepthRow = gl.GetUniformLocation(g_gpu.program, "uDepthRow");
+    g_gpu.uTestMode = gl.GetUniformLocation(g_gpu.program, "uTestMode");
+    g_gpu.uTestRef = gl.GetUniformLocation(g_gpu.program, "uTestRef");
+    g_gpu.uFogOn = gl.GetUniformLocation(g_gpu.program, "uFogOn");
+    g_gpu.uFogColor = gl.GetUniformLocation(g_gpu.program, "uFogColor");
+    g_gpu.uFogRange = gl.GetUniformLocation(g_gpu.program, "uFogRange");
+    g_gpu.uTex = gl.GetUniformLocation(g_gpu.program, "uTex");
+    gl.UseProgram(g_gpu.program);
+    gl.Uniform1i(g_gpu.uTex, 0);
+
+    gl.GenVertexArrays(1, &g_gpu.vao);
+    gl.BindVertexArray(g_gpu.vao);
+    gl.GenBuffers(1, &g_gpu.vbo);
+    gl.BindBuffer(GL_ARRAY_BUFFER, g_gpu.vbo);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStreamVertices * sizeof(Vertex)), nullptr,
+                  GL_STREAM_DRAW);
+    gl.EnableVertexAttribArray(0);
+    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                           reinterpret_cast<void*>(offsetof(Vertex, x)));
+    gl.EnableVertexAttribArray(1);
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                           reinterpret_cast<void*>(offsetof(Vertex, u)));
+    gl.EnableVertexAttribArray(2);
+    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                           reinterpret_cast<void*>(offsetof(Vertex, r)));
+    gl.EnableVertexAttribArray(3);
+    gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                           reinterpret_cast<void*>(offsetof(Vertex, sr)));
+    g_gpu.streamOffset = 0;
+    g_gpu.ready = true;
+    g_queue.vertices.reserve(kMaxVertices);
+    return true;
+}
+
+Blend BlendOf(int mode) {
+    switch (mode) {
+        case BLEND_ADD:
+            return Blend::Add;
+        case BLEND_WRITE_ALPHA:
+            return Blend::Write;
+        default:
+            return Blend::Alpha;
+    }
+}
+
+float Dot(Vec3f a, Vec3f b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+Vec3f Normalized(Vec3f a) {
+    float len = std::sqrt(Dot(a, a));
+    if (!(len > 0.0f)) return {0.0f, 0.0f, 0.0f};
+    return {a.x / len, a.y / len, a.z / len};
+}
+
+std::uint8_t ToByte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+}
+
+// Lights every vertex of the call once, in world space.
+void LightVertices(const TriangleSource& src, const Lighting& lit, bool untextured, bool opaque, float u0,
+                   float v0, float du, float dv) {
+    const Settings& st = Current();
+    const SurfaceMaterial& m = lit.material;
+    const Vec3f toLight{-kLightDirection.x, -kLightDirection.y, -kLightDirection.z};
+    const Vec3f eye = st.camera.position;
+    render::Color mod = render::ModulatedColor(255, 255, 255);
+    const float tintR = mod.r / 255.0f, tintG = mod.g / 255.0f, tintB = mod.b / 255.0f,
+                strength = mod.a / 255.0f;
+    float whiteU = 0.0f, whiteV = 0.0f;
+    if (untextured) render::WhiteTexture(whiteU, whiteV);
+
+    g_lit.resize(static_cast<size_t>(src.vertexCount));
+    for (int i = 0; i < src.vertexCount; i++) {
+        const LitVertex3D& in = src.vertices[i];
+        Vec3f p = in.pos, n = in.norm;
+        if (src.world != nullptr) {
+            p = TransformPoint(p, *src.world);
+            n = TransformDirection(n, *src.world);
+        }
+        n = Normalized(n);
+        float dr, dg, db, da;
+        if (lit.vertexDiffuse) {
+            dr = in.dif.r / 255.0f, dg = in.dif.g / 255.0f, db = in.dif.b / 255.0f, da = in.dif.a / 255.0f;
+        } else {
+            dr = m.diffuse.r, dg = m.diffuse.g, db = m.diffuse.b, da = m.diffuse.a;
+        }
+        float ndl = std::max(0.0f, Dot(n, toLight));
+        float r = m.emissive.r + m.ambient.r * kLightAmbient + dr * kLightDiffuse * ndl;
+        float g = m.emissive.g + m.ambient.g * kLightAmbient + dg * kLightDiffuse * ndl;
+        float b = m.emissive.b + m.ambient.b * kLightAmbient + db * kLightDiffuse * ndl;
+        float sr = 0.0f, sg = 0.0f, sb = 0.0f;
+        float ssr, ssg, ssb;
+        if (lit.vertexSpecular) {
+            ssr = in.spc.r / 255.0f, ssg = in.spc.g / 255.0f, ssb = in.spc.b / 255.0f;
+        } else {
+            ssr = m.specular.r, ssg = m.specular.g, ssb = m.specular.b;
+        }
+        if ((ssr > 0.0f || ssg > 0.0f || ssb > 0.0f) && ndl > 0.0f) {
+            Vec3f toEye = Normalized({eye.x - p.x, eye.y - p.y, eye.z - p.z});
+            Vec3f half = Normalized({toLight.x + toEye.x, toLight.y + toEye.y, toLight.z + toEye.z});
+            float ndh = std::max(0.0f, Dot(n, half));
+            float s = (m.power > 0.0f ? std::pow(ndh, m.power) : 1.0f) * kLightSpecular;
+            sr = ssr * s, sg = ssg * s, sb = ssb * s;
+        }
+        Vertex& out = g_lit[static_cast<size_t>(i)];
+        out.x = p.x, out.y = p.y, out.z = p.z;
+        if (untextured) {
+            out.u = whiteU, out.v = whiteV;
+        } else {
+            out.u = u0 + in.u * du, out.v = v0 + in.v * dv;
+        }
+        out.r = ToByte(std::min(r, 1.0f) * tintR);
+        out.g = ToByte(std::min(g, 1.0f) * tintG);
+        out.b = ToByte(std::min(b, 1.0f) * tintB);
+        out.a = ToByte(da * strength);
+        out.sr = ToByte(std::min(sr, 1.0f) * tintR);
+        out.sg = ToByte(std::min(sg, 1.0f) * tintG);
+        out.sb = ToByte(std::min(sb, 1.0f) * tintB);
+        out.opaque = opaque ? 255 : 0;
+    }
+}
+
+void SetDepthState(bool test, bool write, bool hasDepth) {
+    if (!hasDepth || (!test && !write)) {
+        gl.Disable(GL_DEPTH_TEST);
+        return;
+    }
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(test ? GL_LEQUAL : GL_ALWAYS);
+    gl.DepthMask(write ? GL_TRUE : GL_FALSE);
+}
+
+}  // namespace
+
+void Flush3DQueue();
+
+int SubmitTriangles(const TriangleSource& src, const Lighting& lighting, int image, int trans) {
+    if (src.vertices == nullptr || src.vertexCount <= 0 || src.triangleCount <= 0) return 0;
+    std::shared_ptr<render::Texture> texture;
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+    bool untextured = image < 0;
+    if (!untextured) {
+        texture = render::ImageTexture(image, u0, v0, u1, v1);
+        if (texture == nullptr && render::FindImage(image) == nullptr) return -1;
+    }
+    if (!render::UsingGl() || !EnsureGpu()) return 0;
+    GLuint textureId = untextured ? render::AtlasTexture() : (texture ? texture->id : 0);
+    if (textureId == 0) return 0;
+
+    const Settings& st = Current();
+    Blend blend = BlendOf(render::BlendMode());
+    int count = src.triangleCount * 3;
+    if (count > kMaxVertices) {
+        // A call larger than one batch goes in pieces of whole triangles.
+        TriangleSource part = src;
+        int done = 0;
+        while (done < src.triangleCount) {
+            int n = std::min(kMaxVertices / 3, src.triangleCount - done);
+            part.triangleCount = n;
+            part.indices16 = src.indices16 ? src.indices16 + done * 3 : nullptr;
+            part.indices32 = src.indices32 ? src.indices32 + done * 3 : nullptr;
+            if (!src.indices16 && !src.indices32) {
+                part.vertices = src.vertices + done * 3;
+                part.vertexCount = n * 3;
+            }
+            SubmitTriangles(part, lighting, image, trans);
+            done += n;
+        }
+        return 0;
+    }
+    if (!g_queue.vertices.empty() &&
+        (textureId != g_queue.textureId || blend != g_queue.blend || st.depthTest != g_queue.depthTest ||
+         st.depthWrite != g_queue.depthWrite || st.viewVersion != g_queue.viewVersion ||
+         static_cast<int>(g_queue.vertices.size()) + count > kMaxVertices)) {
+        Flush3DQueue();
+    }
+    LightVertices(src, lighting, untextured, trans == 0, u0, v0, u1 - u0, v1 - v0);
+    if (g_queue.vertices.empty()) {
+        render::Note3DQueued();
+        g_queue.texture = texture;
+        g_queue.textureId = textureId;
+        g_queue.blend = blend;
+        g_queue.depthTest = st.depthTest;
+        g_queue.depthWrite = st.depthWrite;
+        g_queue.viewVersion = st.viewVersion;
+    }
+    for (int i = 0; i < count; i++) {
+        size_t index = src.indices16   ? src.indices16[i]
+                       : src.indices32 ? src.indices32[i]
+                                       : static_cast<size_t>(i);
+        g_queue.vertices.push_back(g_lit[index]);
+    }
+    return 0;
+}
+
+void Flush3DQueue() {
+    if (g_queue.vertices.empty()) return;
+    if (!render::UsingGl() || !g_gpu.ready) {
+        g_queue.vertices.clear();
+        g_queue.texture.reset();
+        return;
+    }
+    // Binds the target, viewport, clip and sampler (and draws any 2D still queued).
+    render::BeginForeignBatch();
+    int width = 0, height = 0;
+    bool hasDepth = false;
+    render::CurrentTarget(width, height, hasDepth);
+    int testMode = -1, testRef = 0;
+    render::CurrentAlphaTest(testMode, testRef);
+    const Settings& st = Current();
+
+    gl.UseProgram(g_gpu.program);
+    gl.BindVertexArray(g_gpu.vao);
+    gl.BindBuffer(GL_ARRAY_BUFFER, g_gpu.vbo);
+    Mat4f vp = ViewProjection(width, height);
+    gl.UniformMatrix4fv(g_gpu.uViewProj, 1, GL_FALSE, &vp.m[0][0]);
+    const Camera& c = st.camera;
+    gl.Uniform4f(g_gpu.uDepthRow, c.forward.x, c.forward.y, c.forward.z,
+                 -(c.forward.x * c.position.x + c.forward.y * c.position.y + c.forward.z * c.position.z));
+    gl.Uniform1i(g_gpu.uTestMode, testMode);
+    gl.Uniform1f(g_gpu.uTestRef, static_cast<float>(testRef));
+    gl.Uniform1i(g_gpu.uFogOn, st.fog.enabled ? 1 : 0);
+    gl.Uniform3f(g_gpu.uFogColor, st.fog.r / 255.0f, st.fog.g / 255.0f, st.fog.b / 255.0f);
+    gl.Uniform2f(g_gpu.uFogRange, st.fog.start, st.fog.end);
+
+    switch (g_queue.blend) {
+        case Blend::Alpha:
+            gl.Enable(GL_BLEND);
+            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case Blend::Add:
+            gl.Enable(GL_BLEND);
+            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case Blend::Write:
+            gl.Disable(GL_BLEND);
+            break;
+    }
+    SetDepthState(g_queue.depthTest, g_queue.depthWrite, hasDepth);
+    gl.BindTexture(GL_TEXTURE_2D, g_queue.textureId);
+
+    int count = static_cast<int>(g_queue.vertices.size());
+    if (g_gpu.streamOffset + count > kStreamVertices) g_gpu.streamOffset = 0;
+    gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(g_gpu.streamOffset * sizeof(Vertex)),
+                     static_cast<GLsizeiptr>(count * sizeof(Vertex)), g_queue.vertices.data());
+    gl.DrawArrays(GL_TRIANGLES, g_gpu.streamOffset, count);
+    g_gpu.streamOffset += count;
+    render::CountBatch();
+
+    // 2D never tests or writes depth.
+    gl.Disable(GL_DEPTH_TEST);
+    gl.DepthMask(GL_TRUE);
+    g_queue.vertices.clear();
+    g_queue.texture.reset();
+}
+
+void Record3D(const char* op, int handle, int vertexCount, int triangleCount, int trans, float x, float y) {
+    if (!render::Recording()) return;
+    const Settings& st = Current();
+    g_records.push_back(
+        {op, handle, vertexCount, triangleCount, trans, st.depthTest, st.depthWrite, st.fog.enabled});
+    render::Record(op, handle, x, y);
+}
+
+}  // namespace kit::d3
+
+namespace kit::render {
+
+void Flush3D() { d3::Flush3DQueue(); }
+
+void Shutdown3D() {
+    using d3::g_gpu;
+    d3::g_queue.vertices.clear();
+    d3::g_queue.texture.reset();
+    if (g_gpu.ready) {
+        gl.DeleteBuffers(1, &g_gpu.vbo);
+        gl.DeleteVertexArrays(1, &g_gpu.vao);
+        gl.DeleteProgram(g_gpu.program);
+    }
+    g_gpu = d3::Gpu{};
+}
+
+}  // namespace kit::render
+
+namespace kit {
+const std::vector<Draw3DRecord>& Draw3DRecords() { return d3::g_records; }
+void ClearDraw3DRecords() { d3::g_records.clear(); }
+}  // namespace kit
+
+int DrawIndexedTriangles3D(const LitVertex3D* vertices, int vertexCount, const std::uint16_t* indices,
+                           int triangleCount, int image, int trans) {
+    using namespace kit::d3;
+    if (vertices == nullptr || indices == nullptr || vertexCount <= 0 || triangleCount <= 0) return -1;
+    for (int i = 0; i < triangleCount * 3; i++)
+        if (indices[i] >= vertexCount) return -1;
+    if (image == 0 || (image > 0 && kit::render::FindImage(image) == nullptr)) return -1;
+    Record3D("DrawIndexedTriangles3D", image, vertexCount, triangleCount, trans, vertices[0].pos.x,
+             vertices[0].pos.y);
+    const Settings& st = Current();
+    TriangleSource src;
+    src.vertices = vertices;
+    src.vertexCount = vertexCount;
+    src.indices16 = indices;
+    src.triangleCount = triangleCount;
+    return SubmitTriangles(src, {st.material, st.vertexDiffuse, st.vertexSpecular}, image, trans);
+}

@@ -1,0 +1,9 @@
+// Background021
+#pragma once
+#include "ModelTileBackground.h"
+
+class Background02 : public ModelTileBackground {
+  public:
+    using MapModelTask = StageTile;
+    Background02();
+};

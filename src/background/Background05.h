@@ -1,0 +1,14 @@
+// Chapter 5: the endless corridor, shaken by a tenth of the shake requests.
+#pragma once
+#include "Background.h"
+#include "Corridor.h"
+
+class Background05 : public Background {
+  public:
+    Background05();
+    ~Background05() override;
+    bool update() override;
+    void draw() override;
+
+    Corridor* corridor;
+};

@@ -1,0 +1,14 @@
+// The further chapter: the endless corridor, shaken by a tenth of the shake requests.
+#pragma once
+#include "Background.h"
+#include "Corridor.h"
+
+class BackgroundPH : public Background {
+  public:
+    BackgroundPH();
+    ~BackgroundPH() override;
+    bool update() override;
+    void draw() override;
+
+    Corridor* corridor;
+};

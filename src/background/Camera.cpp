@@ -1,0 +1,116 @@
+#include "Camera.h"
+
+#include "StageFile.h"
+
+namespace {
+Vec3f readVector(const tinyxml2::XMLElement* e) {
+    return {StageFile::readFloat(e, "x"), StageFile::readFloat(e, "y"), StageFile::readFloat(e, "z")};
+}
+
+void writeVector(tinyxml2::XMLElement* e, Vec3f v) {
+    StageFile::writeFloat(e, "x", v.x);
+    StageFile::writeFloat(e, "y", v.y);
+    StageFile::writeFloat(e, "z", v.z);
+}
+}  // namespace
+
+Camera::Camera(int cameraType) { init(cameraType); }
+
+Camera::Camera(const tinyxml2::XMLElement* element) { load(element); }
+
+Camera::~Camera() { apply(initial); }
+
+void Camera::init(int cameraType) {
+    type = cameraType;
+    CameraSettings s;
+    s.nearZ = ReadCameraNear();
+    s.farZ = ReadCameraFar();
+    s.viewCenter = ReadCameraViewCenter();
+    s.position = ReadCameraPosition();
+    s.target = ReadCameraTarget();
+    s.fogEnable = ReadFogEnabled();
+    ReadFogRgb(&s.fogR, &s.fogG, &s.fogB);
+    ReadFogRange(&s.fogStart, &s.fogEnd);
+    s.angleV = ReadCameraAngleV();
+    s.angleH = ReadCameraAngleH();
+    s.angleT = ReadCameraAngleT();
+    initial = s;
+    current = s;
+    current.viewCenter.z = 0.0f;
+}
+
+void Camera::load(const tinyxml2::XMLElement* element) {
+    StageFile::require(element != nullptr, "root != NULL", "src/Camera", __LINE__, nullptr, "Camera");
+    const tinyxml2::XMLElement* typeElement = element->FirstChildElement("Type");
+    init(typeElement != nullptr ? StageFile::readTextInt(typeElement) : 0);
+    if (const tinyxml2::XMLElement* e = element->FirstChildElement("Pos")) current.position = readVector(e);
+    if (const tinyxml2::XMLElement* e = element->FirstChildElement("Target")) current.target = readVector(e);
+    if (const tinyxml2::XMLElement* e = element->FirstChildElement("Center")) {
+        current.viewCenter = {StageFile::readFloat(e, "x"), StageFile::readFloat(e, "y"), 0.0f};
+    }
+    if (const tinyxml2::XMLElement* e = element->FirstChildElement("Angle")) {
+        current.angleV = StageFile::readFloat(e, "V");
+        current.angleH = StageFile::readFloat(e, "H");
+        current.angleT = StageFile::readFloat(e, "T");
+    }
+    if (const tinyxml2::XMLElement* e = element->FirstChildElement("Fog")) {
+        current.fogEnable = StageFile::readInt(e, "enable");
+        current.fogR = StageFile::readInt(e, "r");
+        current.fogG = StageFile::readInt(e, "g");
+        current.fogB = StageFile::readInt(e, "b");
+        current.fogStart = StageFile::readFloat(e, "start");
+        current.fogEnd = StageFile::readFloat(e, "end");
+    }
+    if (const tinyxml2::XMLElement* e = element->FirstChildElement("NearFar")) {
+        current.nearZ = StageFile::readFloat(e, "near");
+        current.farZ = StageFile::readFloat(e, "far");
+    }
+}
+
+tinyxml2::XMLElement* Camera::save(const char* elementName, tinyxml2::XMLElement* parent,
+                                   tinyxml2::XMLDocument* document) const {
+    tinyxml2::XMLElement* element = document->NewElement(elementName);
+    parent->InsertEndChild(element);
+    tinyxml2::XMLElement* typeElement = element->InsertNewChildElement("Type");
+    StageFile::writeTextInt(typeElement, type);
+    writeVector(element->InsertNewChildElement("Pos"), current.position);
+    writeVector(element->InsertNewChildElement("Target"), current.target);
+    tinyxml2::XMLElement* center = element->InsertNewChildElement("Center");
+    StageFile::writeFloat(center, "x", current.viewCenter.x);
+    StageFile::writeFloat(center, "y", current.viewCenter.y);
+    tinyxml2::XMLElement* angles = element->InsertNewChildElement("Angle");
+    StageFile::writeFloat(angles, "V", current.angleV);
+    StageFile::writeFloat(angles, "H", current.angleH);
+    StageFile::writeFloat(angles, "T", current.angleT);
+    tinyxml2::XMLElement* fog = element->InsertNewChildElement("Fog");
+    StageFile::writeInt(fog, "enable", current.fogEnable);
+    StageFile::writeInt(fog, "r", current.fogR);
+    StageFile::writeInt(fog, "g", current.fogG);
+    StageFile::writeInt(fog, "b", current.fogB);
+    StageFile::writeFloat(fog, "start", current.fogStart);
+    StageFile::writeFloat(fog, "end", current.fogEnd);
+    tinyxml2::XMLElement* nearFar = element->InsertNewChildElement("NearFar");
+    StageFile::writeFloat(nearFar, "near", current.nearZ);
+    StageFile::writeFloat(nearFar, "far", current.farZ);
+    return element;
+}
+
+void Camera::apply(const CameraSettings& s) const {
+    SetCameraClipRange(s.nearZ, s.farZ);
+    SetCameraViewCenter(s.viewCenter.x, s.viewCenter.y);
+    EnableFog(s.fogEnable);
+    SetFogRgb(s.fogR, s.fogG, s.fogB);
+    SetFogRange(s.fogStart, s.fogEnd);
+    if (type == 0) {
+        PlaceCameraLookAt(s.position, s.target);
+    } else if (type == 1) {
+        PlaceCameraByAngles(s.position, s.angleV, s.angleH, s.angleT);
+    }
+}
+
+bool Camera::update() {
+    apply(current);
+    return true;
+}
+
+void Camera::reset() const { apply(initial); }

@@ -1,0 +1,39 @@
+// A stage description document (XML) read whole from the data folder, with the reading and writing
+// rules its elements share: numbers as "%f" / "%d" read them, texts as atoi reads them, floats written
+// with eight significant digits. A broken file stops the program with a report naming it.
+#pragma once
+#include <tinyxml2.h>
+
+#include <string>
+
+class StageFile {
+  public:
+    // A missing or unreadable file gives an empty document (the root lookup then fails).
+    explicit StageFile(const char* path);
+    StageFile(const StageFile&) = delete;
+    StageFile& operator=(const StageFile&) = delete;
+
+    const char* getPath() const { return path.c_str(); }
+    // The first element of the document with this name, or null.
+    tinyxml2::XMLElement* root(const char* name);
+
+    // Stops the program when ok is false: the report names the condition, the file and what is missing.
+    // source: the class that reads ("src/Background01"); line: the check's own line.
+    static void require(bool ok, const char* condition, const char* source, int line, const char* file,
+                        const char* missing = nullptr);
+
+    // Attribute numbers: absent or not a number reads 0.
+    static float readFloat(const tinyxml2::XMLElement* e, const char* name);
+    static int readInt(const tinyxml2::XMLElement* e, const char* name);
+    // Element text as atoi reads it (an optional sign and leading digits, anything else 0).
+    static int readTextInt(const tinyxml2::XMLElement* e);
+    // Writers: floats "%.8g", ints "%d".
+    static void writeFloat(tinyxml2::XMLElement* e, const char* name, float value);
+    static void writeInt(tinyxml2::XMLElement* e, const char* name, int value);
+    static void writeTextInt(tinyxml2::XMLElement* e, int value);
+
+    tinyxml2::XMLDocument document{true, tinyxml2::PRESERVE_WHITESPACE};
+
+  private:
+    std::string path;
+};

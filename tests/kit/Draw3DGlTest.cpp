@@ -1,0 +1,308 @@
+// Picture tests of 3D drawing on an offscreen GL context: projection, lighting, fog, depth, alpha
+// test, and 2D drawn over 3D.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "../../kit/src/internal/Hooks.h"
+#include "DrawTestSupport.h"
+#include "kit/kit.h"
+
+namespace {
+
+using drawtest::Solid;
+using drawtest::WritePng;
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+class Gl3DTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
+        videoUp_ = true;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        window_ = SDL_CreateWindow("3d test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window_ == nullptr) GTEST_SKIP() << "no GL window: " << SDL_GetError();
+        context_ = SDL_GL_CreateContext(window_);
+        if (context_ == nullptr) GTEST_SKIP() << "no GL 3.3 core context: " << SDL_GetError();
+        SDL_GL_MakeCurrent(window_, context_);
+        ASSERT_TRUE(kit::RendererStartup(1280, 960));
+        ClearDebugText();
+        SetBlendRule(BLEND_NONE, 255);
+        SetDrawTint(255, 255, 255);
+        SetSamplingFilter(0);
+        SetAlphaTestRule(-1, 0);
+        kit::Reset3DState();
+        kit::RendererClear();
+        // A camera 500 in front of the origin, looking along +z, centred on the play field.
+        SetCameraClipRange(1.0f, 10000.0f);
+        SetCameraViewCenter(448.0f, 480.0f);
+        PlaceCameraLookAt({0.0f, 0.0f, -500.0f}, {0.0f, 0.0f, 0.0f});
+    }
+    void TearDown() override {
+        if (context_ != nullptr) {
+            kit::RendererShutdown();
+            SDL_GL_DeleteContext(context_);
+        }
+        if (window_ != nullptr) SDL_DestroyWindow(window_);
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    void Snap() {
+        int w = 0, h = 0;
+        ASSERT_TRUE(kit::ReadScreenPixels(pixels_, w, h));
+        ASSERT_EQ(w, 1280);
+        ASSERT_EQ(h, 960);
+    }
+    Rgba Px(int x, int y) const {
+        const unsigned char* p = &pixels_[(static_cast<size_t>(y) * 1280 + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    static void Near(const Rgba& got, int r, int g, int b, int tolerance, const char* what) {
+        EXPECT_NEAR(got.r, r, tolerance) << what;
+        EXPECT_NEAR(got.g, g, tolerance) << what;
+        EXPECT_NEAR(got.b, b, tolerance) << what;
+    }
+    int Image(const char* name, int w, int h, const std::vector<unsigned char>& rgba) {
+        EXPECT_TRUE(WritePng(root_.Path(name), w, h, rgba));
+        int handle = LoadImageToHandle(name, 0);
+        EXPECT_GT(handle, 0) << name;
+        return handle;
+    }
+    // A square of side `size` facing the camera, centred on `c`; corner 0 is its top-left with uv (0, 0).
+    static void Quad(Vec3f c, float size, int image, int trans) {
+        float h = size / 2;
+        LitVertex3D v[4];
+        const float corners[4][4] = {{-h, h, 0, 0}, {h, h, 1, 0}, {h, -h, 1, 1}, {-h, -h, 0, 1}};
+        for (int i = 0; i < 4; i++) {
+            v[i].pos = {c.x + corners[i][0], c.y + corners[i][1], c.z};
+            v[i].norm = {0, 0, -1};
+            v[i].dif = MakeByteColor(255, 255, 255, 255);
+            v[i].spc = MakeByteColor(0, 0, 0, 0);
+            v[i].u = corners[i][2];
+            v[i].v = corners[i][3];
+            v[i].su = v[i].sv = 0;
+        }
+        const std::uint16_t idx[6] = {0, 1, 2, 3, 0, 2};
+        EXPECT_EQ(DrawIndexedTriangles3D(v, 4, idx, 2, image, trans), 0);
+    }
+    // An unlit material showing `r, g, b` whatever the light.
+    static void Glow(float r, float g, float b) {
+        SetSurfaceMaterial(MakeFloatColor(0, 0, 0, 1), MakeFloatColor(0, 0, 0, 0), MakeFloatColor(0, 0, 0, 0),
+                           MakeFloatColor(r, g, b, 0), 20.0f);
+    }
+
+    drawtest::TempDataRoot root_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool videoUp_ = false;
+    std::vector<unsigned char> pixels_;
+};
+
+TEST_F(Gl3DTest, QuadLandsWhereTheCameraAndViewCentreSay) {
+    // Focal length 831.38 pixels: a square of 100 at distance 500 covers 166.3 pixels.
+    Glow(1, 0, 0);
+    Quad({0, 0, 0}, 100, IMAGE_UNTEXTURED, 0);
+    Glow(0, 0, 1);
+    Quad({100, 50, 0}, 20, IMAGE_UNTEXTURED, 0);  // lands right of and above the centre
+    Snap();
+    Near(Px(448, 480), 255, 0, 0, 1, "centre");
+    Near(Px(448 - 80, 480 - 80), 255, 0, 0, 1, "inside the top-left corner");
+    Near(Px(448 + 80, 480 + 80), 255, 0, 0, 1, "inside the bottom-right corner");
+    Near(Px(448 - 87, 480), 0, 0, 0, 0, "outside the left edge");
+    Near(Px(448 + 87, 480), 0, 0, 0, 0, "outside the right edge");
+    Near(Px(448, 480 - 87), 0, 0, 0, 0, "outside the top edge");
+    float x = 0, y = 0, depth = 0;
+    ASSERT_TRUE(kit::ProjectToScreen({100, 50, 0}, x, y, depth));
+    EXPECT_NEAR(x, 448 + 166.28f, 0.05f);
+    EXPECT_NEAR(y, 480 - 83.14f, 0.05f);
+    EXPECT_FLOAT_EQ(depth, 500.0f);
+    Near(Px(614, 397), 0, 0, 255, 1, "small square: +x right, +y up");
+    Near(Px(614, 397 + 20), 0, 0, 0, 0, "small square: only 16.6 pixels tall");
+}
+
+TEST_F(Gl3DTest, TextureOrientationAndLight) {
+    // Top half red, bottom half green: corner 0 (top-left, uv 0, 0) is the picture's top-left.
+    std::vector<unsigned char> px = Solid(8, 8, 255, 0, 0);
+    for (int i = 32 * 4 / 4; i < 64; i++) px[i * 4] = 0, px[i * 4 + 1] = 255;
+    int img = Image("halves.png", 8, 8, px);
+    // Lit by the default light only: diffuse white, no ambient, facing the camera = full colour.
+    SetSurfaceMaterial(MakeFloatColor(1, 1, 1, 1), MakeFloatColor(0, 0, 0, 0), MakeFloatColor(0, 0, 0, 0),
+                       MakeFloatColor(0, 0, 0, 0), 20.0f);
+    UseVertexDiffuse(0);
+    Quad({-150, 0, 0}, 100, img, 0);
+    // Diffuse 0.5, ambient 0.4 (the light's ambient is 0.5): 0.5 + 0.2.
+    SetSurfaceMaterial(MakeFloatColor(0.5f, 0.5f, 0.5f, 1), MakeFloatColor(0.4f, 0.4f, 0.4f, 1),
+                       MakeFloatColor(0, 0, 0, 0), MakeFloatColor(0, 0, 0, 0), 20.0f);
+    Quad({150, 0, 0}, 100, img, 0);
+    Snap();
+    int cx = static_cast<int>(std::lround(448 - 150 * 831.38 / 500));
+    Near(Px(cx, 480 - 40), 255, 0, 0, 1, "top is the picture's top");
+    Near(Px(cx, 480 + 40), 0, 255, 0, 1, "bottom is the picture's bottom");
+    int rx = static_cast<int>(std::lround(448 + 150 * 831.38 / 500));
+    Near(Px(rx, 480 - 40), 179, 0, 0, 2, "diffuse 0.5 + ambient 0.4 x 0.5");
+}
+
+TEST_F(Gl3DTest, FarQuadTakesTheFogColour) {
+    EnableFog(1);
+    SetFogRgb(0, 200, 100);
+    SetFogRange(600.0f, 1500.0f);
+    Glow(1, 0, 0);
+    Quad({-100, 0, 0}, 100, IMAGE_UNTEXTURED, 0);    // depth 500: before the fog starts
+    Quad({300, 0, 1500}, 400, IMAGE_UNTEXTURED, 0);  // depth 2000: past its end
+    Quad({0, 300, 550}, 200, IMAGE_UNTEXTURED, 0);   // depth 1050: half way
+    Snap();
+    Near(Px(448 - 166, 480), 255, 0, 0, 1, "near quad keeps its colour");
+    Near(Px(448 + 125, 480), 0, 200, 100, 1, "far quad is fog");
+    Near(Px(448, 480 - 238), 128, 100, 50, 2, "half way mixes");
+    float start = 0, end = 0;
+    int r = 0, g = 0, b = 0;
+    ReadFogRange(&start, &end);
+    ReadFogRgb(&r, &g, &b);
+    EXPECT_EQ(ReadFogEnabled(), 1);
+    EXPECT_FLOAT_EQ(start, 600.0f);
+    EXPECT_FLOAT_EQ(end, 1500.0f);
+    EXPECT_EQ(g, 200);
+}
+
+TEST_F(Gl3DTest, NearerQuadHidesAFartherOneDrawnAfterIt) {
+    UseDepthTest3D(1);
+    UseDepthWrite3D(1);
+    Glow(1, 0, 0);
+    Quad({0, 0, 0}, 100, IMAGE_UNTEXTURED, 0);
+    Glow(0, 0, 1);
+    Quad({0, 0, 100}, 300, IMAGE_UNTEXTURED, 0);
+    // Without depth writing a later, farther quad is not hidden.
+    UseDepthWrite3D(0);
+    Glow(1, 1, 0);
+    Quad({400, 0, 0}, 100, IMAGE_UNTEXTURED, 0);
+    Glow(0, 1, 0);
+    Quad({400, 0, 100}, 300, IMAGE_UNTEXTURED, 0);
+    Snap();
+    Near(Px(448, 480), 255, 0, 0, 1, "near quad stays in front");
+    Near(Px(448 + 120, 480), 0, 0, 255, 1, "far quad around it");
+    int right = static_cast<int>(std::lround(448 + 400 * 831.38 / 500));
+    Near(Px(right, 480), 0, 255, 0, 1, "no depth written: the far quad covers it");
+}
+
+TEST_F(Gl3DTest, AlphaTestedTexelsLeaveNoColourAndNoDepth) {
+    // Columns of alpha 0, 128 and 129 (and 255 at the right).
+    std::vector<unsigned char> px = Solid(4, 1, 255, 255, 255);
+    const unsigned char alphas[4] = {0, 128, 129, 255};
+    for (int i = 0; i < 4; i++) px[i * 4 + 3] = alphas[i];
+    int img = Image("alphas.png", 4, 1, px);
+    UseDepthTest3D(1);
+    UseDepthWrite3D(1);
+    SetSurfaceMaterial(MakeFloatColor(1, 1, 1, 1), MakeFloatColor(0, 0, 0, 0), MakeFloatColor(0, 0, 0, 0),
+                       MakeFloatColor(0, 0, 0, 0), 20.0f);
+    // The default rule: only alpha 0 is dropped.
+    Quad({0, 200, 0}, 200, img, 1);
+    SetAlphaTestRule(5, 128);  // greater than 128
+    Quad({0, -200, 0}, 200, img, 1);
+    SetAlphaTestRule(-1, 0);
+    Glow(0, 0, 1);
+    Quad({0, 200, 100}, 400, IMAGE_UNTEXTURED, 0);
+    Quad({0, -200, 100}, 400, IMAGE_UNTEXTURED, 0);
+    Snap();
+    const int col[4] = {448 - 125, 448 - 42, 448 + 42, 448 + 125};
+    const int top = 480 - 333, bottom = 480 + 333;
+    Near(Px(col[0], top), 0, 0, 255, 1, "default rule: alpha 0 leaves no depth");
+    // Drawn texels blend over the black screen and keep the blue behind them out.
+    Near(Px(col[1], top), 128, 128, 128, 1, "default rule: alpha 128 writes depth");
+    Near(Px(col[0], bottom), 0, 0, 255, 1, "rule > 128: alpha 0");
+    Near(Px(col[1], bottom), 0, 0, 255, 1, "rule > 128: alpha 128 leaves no colour and no depth");
+    Near(Px(col[2], bottom), 129, 129, 129, 1, "rule > 128: alpha 129 is drawn and hides the blue");
+    Near(Px(col[3], bottom), 255, 255, 255, 1, "rule > 128: alpha 255");
+}
+
+TEST_F(Gl3DTest, TwoDDrawnAfterThreeDIsNeverHiddenByDepth) {
+    UseDepthTest3D(1);
+    UseDepthWrite3D(1);
+    Glow(1, 0, 0);
+    Quad({0, 0, 0}, 300, IMAGE_UNTEXTURED, 0);
+    DrawRectShape(400, 440, 500, 520, PackColor(0, 255, 0), 1);
+    Glow(0, 0, 1);
+    Quad({0, 0, -100}, 20, IMAGE_UNTEXTURED, 0);  // 3D again after 2D, nearer: drawn over the rectangle
+    Snap();
+    Near(Px(410, 450), 0, 255, 0, 0, "2D over 3D");
+    Near(Px(448, 480), 0, 0, 255, 1, "nearer 3D over the 2D");
+    Near(Px(448 - 200, 480), 255, 0, 0, 1, "3D around");
+    // The next frame's clear clears depth too: a far quad is drawn again.
+    kit::RendererClear();
+    Glow(1, 1, 0);
+    Quad({0, 0, 500}, 300, IMAGE_UNTEXTURED, 0);
+    Snap();
+    Near(Px(448, 480), 255, 255, 0, 1, "depth cleared with the colour");
+}
+
+TEST_F(Gl3DTest, TrianglesKeepTheCameraAndFogTheyWereDrawnWith) {
+    Glow(1, 0, 0);
+    Quad({0, 0, 0}, 100, IMAGE_UNTEXTURED, 0);
+    // Moving the camera and turning fog on afterwards changes nothing already drawn.
+    PlaceCameraLookAt({300, 0, -500}, {300, 0, 0});
+    EnableFog(1);
+    SetFogRgb(0, 255, 0);
+    SetFogRange(0, 1);
+    SetCameraViewCenter(100, 100);
+    DrawRectShape(0, 0, 10, 10, PackColor(0, 0, 255), 1);
+    Snap();
+    Near(Px(448, 480), 255, 0, 0, 1, "drawn where the first camera saw it");
+}
+
+TEST_F(Gl3DTest, ImageZeroAndFreedImagesDrawNothing) {
+    int img = Image("white.png", 2, 2, Solid(2, 2, 255, 255, 255));
+    FreeImageHandle(img);
+    Glow(1, 0, 0);
+    LitVertex3D v[3] = {};
+    for (auto& p : v) p.norm = {0, 0, -1};
+    v[1].pos = {100, 0, 0};
+    v[2].pos = {0, 100, 0};
+    const std::uint16_t idx[3] = {0, 1, 2};
+    EXPECT_EQ(DrawIndexedTriangles3D(v, 3, idx, 1, 0, 0), -1);
+    EXPECT_EQ(DrawIndexedTriangles3D(v, 3, idx, 1, img, 0), -1);
+    const std::uint16_t bad[3] = {0, 1, 3};
+    EXPECT_EQ(DrawIndexedTriangles3D(v, 3, bad, 1, IMAGE_UNTEXTURED, 0), -1) << "index past the vertices";
+    Snap();
+    Near(Px(470, 460), 0, 0, 0, 0, "nothing drawn");
+}
+
+TEST_F(Gl3DTest, ModelDrawnLitWithItsMaterialsWherePlaced) {
+    // The fixture's box (100 units, material "wood" without its texture) stands in front of a
+    // half-transparent sheet of 200 units (material "plain").
+    std::filesystem::copy_file(std::string(TALVESK_FIXTURES) + "/model/box.mqo", root_.Path("box.mqo"));
+    int model = LoadModelToHandle("box.mqo");
+    ASSERT_GT(model, 0);
+    int copy = CopyModelHandle(model);
+    ASSERT_GT(copy, 0);
+    SetModelPosition(copy, {300, 0, 0});
+    SetModelScale(copy, {0.5f, 0.5f, 0.5f});
+    UseDepthTest3D(1);
+    UseDepthWrite3D(1);
+    EXPECT_EQ(DrawModelHandle(model), 0);
+    FreeModelHandle(model);
+    EXPECT_EQ(DrawModelHandle(copy), 0) << "the copy outlives the original";
+    Snap();
+    // Front face: colour (1, 0.5, 0.25) x (emissive 0.1 + ambient 0.6 x 0.5 + diffuse 0.8), clamped,
+    // plus a specular 0.2 seen almost head-on.
+    Near(Px(448, 480), 255, 203, 127, 3, "box front, lit, untextured");
+    // The sheet beside the box: (0.2, 0.4, 0.6) x (1 + 0.25 x 0.5) at alpha 0.5 over black.
+    Near(Px(448 + 130, 480), 29, 57, 86, 2, "sheet around the box");
+    Near(Px(448 + 180, 480), 0, 0, 0, 0, "outside the sheet");
+    // The copy: half size at x 300; its front face at depth 475 covers 43.8 pixels each way.
+    float x = 0, y = 0, depth = 0;
+    ASSERT_TRUE(kit::ProjectToScreen({300, 0, -25}, x, y, depth));
+    int cx = static_cast<int>(x);
+    // Seen from the side, its highlight is weaker (0.17).
+    Near(Px(cx, 480), 255, 195, 119, 3, "copy front");
+    Near(Px(cx + 40, 480 - 40), 255, 195, 119, 3, "copy front, near its corner");
+    Near(Px(cx, 480 + 50), 29, 57, 86, 2, "copy's sheet below its box");
+    FreeModelHandle(copy);
+    EXPECT_EQ(DrawModelHandle(copy), -1);
+}
+
+}  // namespace
