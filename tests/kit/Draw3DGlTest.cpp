@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "../../kit/src/internal/Hooks.h"
 #include "DrawTestSupport.h"
@@ -183,11 +184,23 @@ TEST_F(Gl3DTest, NearerQuadHidesAFartherOneDrawnAfterIt) {
     Quad({400, 0, 0}, 100, IMAGE_UNTEXTURED, 0);
     Glow(0, 1, 0);
     Quad({400, 0, 100}, 300, IMAGE_UNTEXTURED, 0);
+    // Writing without testing: a farther quad covers a nearer one and leaves its own depth, so a
+    // quad between the two is drawn over both. The three lie on one line of sight.
+    UseDepthWrite3D(1);
+    Glow(1, 0, 0);
+    Quad({0, 250, 0}, 60, IMAGE_UNTEXTURED, 0);
+    UseDepthTest3D(0);
+    Glow(0, 1, 0);
+    Quad({0, 300, 100}, 72, IMAGE_UNTEXTURED, 0);
+    UseDepthTest3D(1);
+    Glow(1, 1, 0);
+    Quad({0, 275, 50}, 66, IMAGE_UNTEXTURED, 0);
     Snap();
     Near(Px(448, 480), 255, 0, 0, 1, "near quad stays in front");
     Near(Px(448 + 120, 480), 0, 0, 255, 1, "far quad around it");
     int right = static_cast<int>(std::lround(448 + 400 * 831.38 / 500));
     Near(Px(right, 480), 0, 255, 0, 1, "no depth written: the far quad covers it");
+    Near(Px(448, 480 - 416), 255, 255, 0, 1, "depth written without the test");
 }
 
 TEST_F(Gl3DTest, AlphaTestedTexelsLeaveNoColourAndNoDepth) {
@@ -204,7 +217,12 @@ TEST_F(Gl3DTest, AlphaTestedTexelsLeaveNoColourAndNoDepth) {
     Quad({0, 200, 0}, 200, img, 1);
     SetAlphaTestRule(5, 128);  // greater than 128
     Quad({0, -200, 0}, 200, img, 1);
+    // An opaque picture under a rule that its texels fail: nothing drawn.
+    int solid = Image("solid.png", 2, 2, Solid(2, 2, 255, 0, 0));
+    SetAlphaTestRule(2, 128);  // less than 128
+    Quad({-250, 0, 0}, 100, solid, 1);
     SetAlphaTestRule(-1, 0);
+    Quad({250, 0, 0}, 100, solid, 1);
     Glow(0, 0, 1);
     Quad({0, 200, 100}, 400, IMAGE_UNTEXTURED, 0);
     Quad({0, -200, 100}, 400, IMAGE_UNTEXTURED, 0);
@@ -218,6 +236,8 @@ TEST_F(Gl3DTest, AlphaTestedTexelsLeaveNoColourAndNoDepth) {
     Near(Px(col[1], bottom), 0, 0, 255, 1, "rule > 128: alpha 128 leaves no colour and no depth");
     Near(Px(col[2], bottom), 129, 129, 129, 1, "rule > 128: alpha 129 is drawn and hides the blue");
     Near(Px(col[3], bottom), 255, 255, 255, 1, "rule > 128: alpha 255");
+    Near(Px(448 - 416, 480), 0, 0, 0, 0, "rule < 128: an opaque picture leaves nothing");
+    Near(Px(448 + 416, 480), 255, 0, 0, 1, "no rule: an opaque picture is drawn whole");
 }
 
 TEST_F(Gl3DTest, TwoDDrawnAfterThreeDIsNeverHiddenByDepth) {
@@ -303,6 +323,26 @@ TEST_F(Gl3DTest, ModelDrawnLitWithItsMaterialsWherePlaced) {
     Near(Px(cx, 480 + 50), 29, 57, 86, 2, "copy's sheet below its box");
     FreeModelHandle(copy);
     EXPECT_EQ(DrawModelHandle(copy), -1);
+}
+
+TEST_F(Gl3DTest, StretchedModelKeepsItsNormalsSquareToTheSurface) {
+    // One quad slanted towards +x (normal (0.6, 0, -0.8) once the file's z is turned over), lit by
+    // diffuse only. Stretched four times along x, its normal turns to (0.18, 0, -0.98).
+    std::ofstream(root_.Path("slant.mqo"), std::ios::binary)
+        << "Metasequoia Document\r\nFormat Text Ver 1.0\r\n"
+           "Material 1 {\r\n\t\"m\" col(1 1 1 1) dif(1) amb(0) emi(0) spc(0) power(5)\r\n}\r\n"
+           "Object \"slant\" {\r\n\tvertex 4 {\r\n\t\t-100 100 75\r\n\t\t100 100 -75\r\n\t\t100 -100 -75\r\n"
+           "\t\t-100 -100 75\r\n\t}\r\n\tface 1 {\r\n\t\t4 V(0 1 2 3) M(0)\r\n\t}\r\n}\r\nEof\r\n";
+    int model = LoadModelToHandle("slant.mqo");
+    ASSERT_GT(model, 0);
+    DrawModelHandle(model);
+    SetModelPosition(model, {0, 250, 0});
+    SetModelScale(model, {4, 1, 1});
+    DrawModelHandle(model);
+    Snap();
+    Near(Px(448, 480), 204, 204, 204, 2, "as loaded: 0.8 of the light");
+    Near(Px(448, 480 - 416), 251, 251, 251, 2, "stretched: 0.98 of the light");
+    FreeModelHandle(model);
 }
 
 }  // namespace

@@ -101,6 +101,50 @@ TEST_F(ModelTest, MissingTextureStillLoadsAndDrawsUntextured) {
     FreeModelHandle(model);
 }
 
+TEST_F(ModelTest, TextureNamesAreReadInTheModelsFolder) {
+    // "表" is 0x95 0x5C in cp932: its second byte is no folder separator.
+    auto solid = drawtest::Solid(2, 2, 1, 2, 3);
+    // Sources are compiled to cp932; the file system takes UTF-8.
+    ASSERT_TRUE(drawtest::WritePng(root_.Path(kit::Cp932ToUtf8("models/表.png")), 2, 2, solid));
+    std::filesystem::create_directories(root_.Path("models/sub"));
+    ASSERT_TRUE(drawtest::WritePng(root_.Path("models/sub/deep.png"), 2, 2, solid));
+    ASSERT_TRUE(drawtest::WritePng(root_.Path("outside.png"), 2, 2, solid));
+    ASSERT_TRUE(drawtest::WritePng(root_.Path("models/outside.png"), 3, 3, drawtest::Solid(3, 3, 1, 2, 3)));
+    struct Case {
+        std::string name;
+        int width;  // of the picture found, 0: none
+        const char* what;
+    };
+    const Case cases[] = {
+        {"\x95\x5c.png", 2, "a double-byte name ending in 0x5C"},
+        {"sub\\deep.png", 2, "a sub-folder, Windows separator"},
+        {"sub/deep.png", 2, "a sub-folder"},
+        {"../outside.png", 3, "climbing out keeps only the file name"},
+        {"/tmp/outside.png", 3, "an absolute name keeps only the file name"},
+        {"C:\\work\\outside.png", 3, "a drive name keeps only the file name"},
+        {"nothing.png", 0, "missing"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string text = fixture_;
+        text.replace(text.find("wood.png"), 8, c.name);
+        std::string file = "models/tex" + std::to_string(n++) + ".mqo";
+        Write(file, text);
+        int model = LoadModelToHandle(file.c_str());
+        ASSERT_GT(model, 0) << c.what;
+        kit::ModelInfo info{};
+        ASSERT_TRUE(kit::ReadModelInfo(model, info));
+        int w = 0, h = 0;
+        if (c.width == 0) {
+            EXPECT_EQ(info.materials[0].image, -1) << c.what;
+        } else {
+            EXPECT_EQ(QueryImageSize(info.materials[0].image, &w, &h), 0) << c.what;
+            EXPECT_EQ(w, c.width) << c.what;
+        }
+        FreeModelHandle(model);
+    }
+}
+
 TEST_F(ModelTest, CopiesShareTheDataAndOutliveTheOriginal) {
     int before = kit::LiveModelDataBlocks();
     int original = LoadModelToHandle("models/box.mqo");

@@ -45,8 +45,12 @@
 // - Models: Metasequoia text files (.mqo). The file's z axis is turned over into ours (its front
 //   view faces our start-up camera); faces of 3 or 4 points are drawn, lines skipped; hidden
 //   objects (visible 0) are skipped; a material's texture is read relative to the model's folder
-//   and a missing one draws untextured. A new model stands at (0, 0, 0), unturned, scale 1; its
-//   world matrix is Scale x RotZ x RotY x RotX x Translate, as the sprites.
+//   and a missing one draws untextured (a name that climbs out of that folder keeps only its file
+//   name). Faces are clockwise seen from their front; "shading 1" objects share normals between
+//   faces meeting at less than their "facet" angle, "shading 0" ones are flat. A material lights
+//   as diffuse = col x dif (alpha col a), ambient = col x amb, emissive = col x emi, specular =
+//   spc, with its power; texels keep their alpha. A new model stands at (0, 0, 0), unturned,
+//   scale 1; its world matrix is Scale x RotZ x RotY x RotX x Translate, as the sprites.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -334,10 +334,18 @@ int DrawModelHandle(int model) {
     const ModelData& data = *i->data;
     Record3D("DrawModelHandle", model, data.vertices, data.triangles, 1, i->position.x, i->position.y);
     Mat4f world = WorldMatrix(*i);
+    // Normals take the inverse scale, so they stay square to surfaces stretched unevenly.
+    auto inverse = [](float v) { return v != 0.0f ? 1.0f / v : 0.0f; };
+    Mat4f normals = MultiplyMatrices(
+        MakeScaleMatrix({inverse(i->scale.x), inverse(i->scale.y), inverse(i->scale.z)}),
+        MultiplyMatrices(
+            MakeRotationMatrixZ(i->rotation.z),
+            MultiplyMatrices(MakeRotationMatrixY(i->rotation.y), MakeRotationMatrixX(i->rotation.x))));
     for (const MaterialGroup& g : data.groups) {
         // Faces without a material get the modeller's default one.
-        ModelMaterialInfo m{"", {1, 1, 1, 1}, 0.8f, 0.6f, 0.0f, 0.0f, 5.0f, "", -1};
-        if (g.material >= 0) m = data.materials[static_cast<size_t>(g.material)];
+        static const ModelMaterialInfo kDefault{"", {1, 1, 1, 1}, 0.8f, 0.6f, 0.0f, 0.0f, 5.0f, "", -1};
+        const ModelMaterialInfo& m =
+            g.material >= 0 ? data.materials[static_cast<size_t>(g.material)] : kDefault;
         Lighting lighting;
         lighting.material.diffuse = {m.color.r * m.diffuse, m.color.g * m.diffuse, m.color.b * m.diffuse,
                                      m.color.a};
@@ -354,6 +362,7 @@ int DrawModelHandle(int model) {
         src.indices32 = g.indices.data();
         src.triangleCount = static_cast<int>(g.indices.size() / 3);
         src.world = &world;
+        src.normals = &normals;
         SubmitTriangles(src, lighting, m.image > 0 ? m.image : IMAGE_UNTEXTURED, 1);
     }
     return 0;

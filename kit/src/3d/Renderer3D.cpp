@@ -30,12 +30,19 @@ enum class Blend { Alpha, Add, Write };
 constexpr int kMaxVertices = 6 * 8192;             // one batch at most
 constexpr int kStreamVertices = 8 * kMaxVertices;  // the GPU buffer, written as a ring
 
+// One program per kind of batch: with the alpha test (texels may be dropped) and without, which
+// lets the rasteriser test depth before it shades.
+struct Program {
+    GLuint id = 0;
+    GLint uViewProj = -1, uDepthRow = -1, uTestMode = -1, uTestRef = -1, uFogOn = -1, uFogColor = -1,
+          uFogRange = -1, uTex = -1;
+};
+
 struct Gpu {
     bool ready = false;
     bool failed = false;
-    GLuint program = 0, vao = 0, vbo = 0;
-    GLint uViewProj = -1, uDepthRow = -1, uTestMode = -1, uTestRef = -1, uFogOn = -1, uFogColor = -1,
-          uFogRange = -1, uTex = -1;
+    Program programs[2];  // [1]: with the alpha test
+    GLuint vao = 0, vbo = 0;
     int streamOffset = 0;
 };
 
@@ -46,6 +53,7 @@ struct Queue {
     Blend blend = Blend::Alpha;
     bool depthTest = false, depthWrite = false;
     unsigned viewVersion = 0;
+    bool alphaTest = false;  // some texel may be dropped: the batch needs the alpha test
 };
 
 Gpu g_gpu;
@@ -74,7 +82,8 @@ void main() {
 )";
 
 // Alpha test rules as in 2D (1 never ... 8 always); with no rule a texel of alpha 0 is dropped.
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShaderHead = "#version 330 core\n";
+const char* kFragmentShaderBody = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vSpecular;
@@ -89,6 +98,7 @@ out vec4 fragColor;
 void main() {
     vec4 t = texture(uTex, vUv);
     if (vSpecular.a > 0.5) t.a = 1.0;
+#ifdef ALPHA_TEST
     float a = floor(t.a * 255.0 + 0.5);
     if (uTestMode >= 1 && uTestMode <= 8) {
         bool pass = uTestMode == 8 || (uTestMode == 2 && a < uTestRef) || (uTestMode == 3 && a == uTestRef) ||
@@ -98,6 +108,7 @@ void main() {
     } else if (a <= 0.0) {
         discard;
     }
+#endif
     vec3 c = t.rgb * vColor.rgb + vSpecular.rgb;
     if (uFogOn != 0) {
         float f;
@@ -111,9 +122,9 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* source) {
+GLuint Compile(GLenum type, const char* const* sources, int count) {
     GLuint shader = gl.CreateShader(type);
-    gl.ShaderSource(shader, 1, &source, nullptr);
+    gl.ShaderSource(shader, count, sources, nullptr);
     gl.CompileShader(shader);
     GLint ok = 0;
     gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -125,39 +136,50 @@ GLuint Compile(GLenum type, const char* source) {
     return shader;
 }
 
-bool EnsureGpu() {
-    if (g_gpu.ready) return true;
-    if (g_gpu.failed) return false;
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    g_gpu.program = gl.CreateProgram();
-    gl.AttachShader(g_gpu.program, vs);
-    gl.AttachShader(g_gpu.program, fs);
-    gl.LinkProgram(g_gpu.program);
+bool BuildProgram(bool alphaTest, Program& out) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, &kVertexShader, 1);
+    const char* fragment[3] = {kFragmentShaderHead, alphaTest ? "#define ALPHA_TEST\n" : "",
+                               kFragmentShaderBody};
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, 3);
+    GLuint program = gl.CreateProgram();
+    gl.AttachShader(program, vs);
+    gl.AttachShader(program, fs);
+    gl.LinkProgram(program);
     gl.DeleteShader(vs);
     gl.DeleteShader(fs);
     GLint linked = 0;
-    gl.GetProgramiv(g_gpu.program, GL_LINK_STATUS, &linked);
+    gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
         char log[1024];
-        gl.GetProgramInfoLog(g_gpu.program, sizeof log, nullptr, log);
+        gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
         std::fprintf(stderr, "kit: 3D shader link failed: %s\n", log);
-        gl.DeleteProgram(g_gpu.program);
-        g_gpu.program = 0;
+        gl.DeleteProgram(program);
+        return false;
+    }
+    out.id = program;
+    out.uViewProj = gl.GetUniformLocation(program, "uViewProj");
+    out.uDepthRow = gl.GetUniformLocation(program, "uDepthRow");
+    out.uTestMode = gl.GetUniformLocation(program, "uTestMode");
+    out.uTestRef = gl.GetUniformLocation(program, "uTestRef");
+    out.uFogOn = gl.GetUniformLocation(program, "uFogOn");
+    out.uFogColor = gl.GetUniformLocation(program, "uFogColor");
+    out.uFogRange = gl.GetUniformLocation(program, "uFogRange");
+    out.uTex = gl.GetUniformLocation(program, "uTex");
+    gl.UseProgram(program);
+    gl.Uniform1i(out.uTex, 0);
+    return true;
+}
+
+bool EnsureGpu() {
+    if (g_gpu.ready) return true;
+    if (g_gpu.failed) return false;
+    if (!BuildProgram(false, g_gpu.programs[0]) || !BuildProgram(true, g_gpu.programs[1])) {
+        for (Program& p : g_gpu.programs)
+            if (p.id) gl.DeleteProgram(p.id);
+        g_gpu.programs[0] = g_gpu.programs[1] = Program{};
         g_gpu.failed = true;
         return false;
     }
-    g_gpu.uViewProj = gl.GetUniformLocation(g_gpu.program, "uViewProj");
-    g_gpu.uDepthRow = gl.GetUniformLocation(g_gpu.program, "uDepthRow");
-    g_gpu.uTestMode = gl.GetUniformLocation(g_gpu.program, "uTestMode");
-    g_gpu.uTestRef = gl.GetUniformLocation(g_gpu.program, "uTestRef");
-    g_gpu.uFogOn = gl.GetUniformLocation(g_gpu.program, "uFogOn");
-    g_gpu.uFogColor = gl.GetUniformLocation(g_gpu.program, "uFogColor");
-    g_gpu.uFogRange = gl.GetUniformLocation(g_gpu.program, "uFogRange");
-    g_gpu.uTex = gl.GetUniformLocation(g_gpu.program, "uTex");
-    gl.UseProgram(g_gpu.program);
-    gl.Uniform1i(g_gpu.uTex, 0);
-
     gl.GenVertexArrays(1, &g_gpu.vao);
     gl.BindVertexArray(g_gpu.vao);
     gl.GenBuffers(1, &g_gpu.vbo);
@@ -226,7 +248,7 @@ void LightVertices(const TriangleSource& src, const Lighting& lit, bool untextur
         Vec3f p = in.pos, n = in.norm;
         if (src.world != nullptr) {
             p = TransformPoint(p, *src.world);
-            n = TransformDirection(n, *src.world);
+            n = TransformDirection(n, src.normals ? *src.normals : *src.world);
         }
         n = Normalized(n);
         float dr, dg, db, da;
@@ -326,7 +348,13 @@ int SubmitTriangles(const TriangleSource& src, const Lighting& lighting, int ima
         Flush3DQueue();
     }
     LightVertices(src, lighting, untextured, trans == 0, u0, v0, u1 - u0, v1 - v0);
+    // Without a rule, only texels that may be transparent need the test.
+    int testMode = -1, testRef = 0;
+    render::CurrentAlphaTest(testMode, testRef);
+    bool opaqueTexels = untextured || trans == 0 || (texture && texture->opaque);
+    bool alphaTest = testMode != -1 || !opaqueTexels;
     if (g_queue.vertices.empty()) {
+        g_queue.alphaTest = alphaTest;
         render::Note3DQueued();
         g_queue.texture = texture;
         g_queue.textureId = textureId;
@@ -334,6 +362,8 @@ int SubmitTriangles(const TriangleSource& src, const Lighting& lighting, int ima
         g_queue.depthTest = st.depthTest;
         g_queue.depthWrite = st.depthWrite;
         g_queue.viewVersion = st.viewVersion;
+    } else {
+        g_queue.alphaTest = g_queue.alphaTest || alphaTest;
     }
     for (int i = 0; i < count; i++) {
         size_t index = src.indices16   ? src.indices16[i]
@@ -360,19 +390,20 @@ void Flush3DQueue() {
     render::CurrentAlphaTest(testMode, testRef);
     const Settings& st = Current();
 
-    gl.UseProgram(g_gpu.program);
+    const Program& p = g_gpu.programs[g_queue.alphaTest ? 1 : 0];
+    gl.UseProgram(p.id);
     gl.BindVertexArray(g_gpu.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, g_gpu.vbo);
     Mat4f vp = ViewProjection(width, height);
-    gl.UniformMatrix4fv(g_gpu.uViewProj, 1, GL_FALSE, &vp.m[0][0]);
+    gl.UniformMatrix4fv(p.uViewProj, 1, GL_FALSE, &vp.m[0][0]);
     const Camera& c = st.camera;
-    gl.Uniform4f(g_gpu.uDepthRow, c.forward.x, c.forward.y, c.forward.z,
+    gl.Uniform4f(p.uDepthRow, c.forward.x, c.forward.y, c.forward.z,
                  -(c.forward.x * c.position.x + c.forward.y * c.position.y + c.forward.z * c.position.z));
-    gl.Uniform1i(g_gpu.uTestMode, testMode);
-    gl.Uniform1f(g_gpu.uTestRef, static_cast<float>(testRef));
-    gl.Uniform1i(g_gpu.uFogOn, st.fog.enabled ? 1 : 0);
-    gl.Uniform3f(g_gpu.uFogColor, st.fog.r / 255.0f, st.fog.g / 255.0f, st.fog.b / 255.0f);
-    gl.Uniform2f(g_gpu.uFogRange, st.fog.start, st.fog.end);
+    gl.Uniform1i(p.uTestMode, testMode);
+    gl.Uniform1f(p.uTestRef, static_cast<float>(testRef));
+    gl.Uniform1i(p.uFogOn, st.fog.enabled ? 1 : 0);
+    gl.Uniform3f(p.uFogColor, st.fog.r / 255.0f, st.fog.g / 255.0f, st.fog.b / 255.0f);
+    gl.Uniform2f(p.uFogRange, st.fog.start, st.fog.end);
 
     switch (g_queue.blend) {
         case Blend::Alpha:
@@ -426,7 +457,7 @@ void Shutdown3D() {
     if (g_gpu.ready) {
         gl.DeleteBuffers(1, &g_gpu.vbo);
         gl.DeleteVertexArrays(1, &g_gpu.vao);
-        gl.DeleteProgram(g_gpu.program);
+        for (const d3::Program& p : g_gpu.programs) gl.DeleteProgram(p.id);
     }
     g_gpu = d3::Gpu{};
 }

@@ -8,7 +8,8 @@
 namespace kit::d3 {
 
 // What one call draws: triangles of `vertices`, by 16- or 32-bit indices or, with neither, in order
-// (three vertices a triangle). `world` (may be null) moves positions and turns normals first.
+// (three vertices a triangle). `world` (may be null) moves positions first, and `normals` (null:
+// `world`) turns the normals.
 struct TriangleSource {
     const LitVertex3D* vertices = nullptr;
     int vertexCount = 0;
@@ -16,6 +17,7 @@ struct TriangleSource {
     const std::uint32_t* indices32 = nullptr;
     int triangleCount = 0;
     const Mat4f* world = nullptr;
+    const Mat4f* normals = nullptr;
 };
 
 struct Lighting {

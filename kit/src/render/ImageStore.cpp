@@ -120,7 +120,12 @@ Image MakeImage(const Pixels& p) {
     Image image;
     image.width = p.width;
     image.height = p.height;
-    if (UsingGl()) image.texture = CreateTexture(p.width, p.height, p.rgba.data(), false);
+    if (UsingGl()) {
+        image.texture = CreateTexture(p.width, p.height, p.rgba.data(), false);
+        bool opaque = !p.rgba.empty();
+        for (size_t i = 3; opaque && i < p.rgba.size(); i += 4) opaque = p.rgba[i] == 255;
+        image.texture->opaque = opaque;
+    }
     return image;
 }
 

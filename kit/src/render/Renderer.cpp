@@ -64,7 +64,7 @@ struct State {
     BlendClass batchBlend = BlendClass::Alpha;
     bool stateDirty = true;  // target, clip, alpha test or sampling changed since the last draw
     int batchesThisFrame = 0, batchesLastFrame = 0;
-    int streamOffset = 0;  // next free vertex of the GPU buffer
+    int streamOffset = 0;   // next free vertex of the GPU buffer
     bool queued3D = false;  // the 3D layer holds vertices
 
     // At process exit the context may be gone already: textures released now must not call GL.

@@ -23,6 +23,7 @@ struct Texture {
     GLuint fbo = 0;  // render targets only
     int width = 0, height = 0;
     unsigned generation = 0;
+    bool opaque = false;  // every texel of a loaded picture has alpha 255
     ~Texture();
 };
 
