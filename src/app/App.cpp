@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BGEditorScene.h"
 #include "BGM.h"
 #include "ConfigData.h"
 #include "Helpers.h"
@@ -13,6 +14,7 @@
 #include "SE.h"
 #include "SavedBarrageData.h"
 #include "SavedData.h"
+#include "TestScene.h"
 #include "TotalPlayTime.h"
 #include "kit/draw.h"
 #include "kit/input.h"
@@ -82,15 +84,34 @@ void App::chooseWindowMode(int windowMode) {
     }
 }
 
-void App::run() {
+bool App::parseToolScene(const char* option, ToolScene& out) {
+    std::string o = option ? option : "";
+    if (o == "--editor") {
+        out = ToolScene::Editor;
+    } else if (o == "--model-test") {
+        out = ToolScene::ModelTest;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void App::run(ToolScene tool) {
     if (initFailed) return;
-    startLoop();
+    startLoop(tool);
     while (runPass()) {
     }
     finishLoop();
 }
 
-void App::startLoop() { looper = std::make_unique<Looper>(); }
+void App::startLoop(ToolScene tool) {
+    looper = std::make_unique<Looper>();
+    if (tool == ToolScene::Editor) {
+        looper->startToolScene(std::make_shared<BGEditorScene>(looper.get(), nullptr));
+    } else if (tool == ToolScene::ModelTest) {
+        looper->startToolScene(std::make_shared<TestScene>(looper.get(), nullptr));
+    }
+}
 
 bool App::runPass() {
     if (PresentFrame() != 0 || PumpWindowMessages() != 0 || ClearDrawTarget(nullptr) != 0) return false;

@@ -13,12 +13,17 @@ class App {
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    void run();  // the whole frame loop and the steps after it
+    // Scenes no scene id leads to, reached from the command line.
+    enum class ToolScene { None, Editor, ModelTest };
+    // "--editor" and "--model-test"; false for anything else.
+    static bool parseToolScene(const char* option, ToolScene& out);
+
+    void run(ToolScene tool = ToolScene::None);  // the whole frame loop and the steps after it
 
     // The frame loop in pieces, for the headless harness; run() is exactly these.
-    void startLoop();   // builds the Looper (the logo scene)
-    bool runPass();     // one pass of the loop; false once the loop has ended
-    void finishLoop();  // saves, home-page offer, the Looper destroyed
+    void startLoop(ToolScene tool = ToolScene::None);  // builds the Looper (the logo scene, or the tool)
+    bool runPass();                                    // one pass of the loop; false once the loop has ended
+    void finishLoop();                                 // saves, home-page offer, the Looper destroyed
 
     bool isInitFailed() const { return initFailed; }
     const Looper* getLooper() const { return looper.get(); }

@@ -118,6 +118,13 @@ void Looper::onSceneChanged(int sceneId, bool keepStack, const ScenePrmBase* prm
     scene->initialize();
 }
 
+void Looper::startToolScene(std::shared_ptr<Scene> scene) {
+    while (!scenes.empty()) scenes.pop_front();
+    if (!scene) return;
+    scenes.push_back({TOOL_SCENE_ID, scene});
+    scene->initialize();
+}
+
 int Looper::getTopSceneId() const { return scenes.empty() ? -1 : scenes.back().id; }
 
 void Looper::drawNowLoading() {

@@ -24,6 +24,11 @@ class Looper : public ISceneChangedListener {
     bool updateScenes();  // the update half of a frame
     void onSceneChanged(int sceneId, bool keepStack, const ScenePrmBase* prm, int popCount) override;
 
+    // Id of a scene that no scene id leads to (the stage editor, the model test scene).
+    static constexpr int TOOL_SCENE_ID = -2;
+    // Replaces the whole stack with this scene (the command line's tool scenes).
+    void startToolScene(std::shared_ptr<Scene> scene);
+
     int getTopSceneId() const;  // -1 when the stack is empty
     Scene* getTopScene() const { return scenes.empty() ? nullptr : scenes.back().scene.get(); }
     int getStackDepth() const { return static_cast<int>(scenes.size()); }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -180,6 +181,28 @@ TEST_F(GlBackendTest, MouseIsReportedInVirtualScreenCoordinates) {
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 958);
     EXPECT_EQ(PresentFrame(), 0);
+}
+
+// Text events reach the focused entry as cp932; Enter, seen as a key, ends the entry.
+TEST_F(GlBackendTest, TextEventsReachTheFocusedEntry) {
+    ASSERT_EQ(InitializeKit(), 0);
+    kit::ResetTextInputs();
+    int input = CreateTextInput(30, 0, 0, 0, 0, 0);
+    ASSERT_EQ(ActivateTextInput(input), 0);
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", reinterpret_cast<const char*>(u8"aあ"));
+    SDL_PushEvent(&e);
+    pushKey(SDL_SCANCODE_RETURN, true);
+    ASSERT_EQ(PumpWindowMessages(), 0);
+    EXPECT_EQ(GetTextInputState(input), 1);
+    char buffer[32];
+    GetTextInputString(input, buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, "aあ");
+    EXPECT_EQ(GetActiveTextInput(), -1);
+    pushKey(SDL_SCANCODE_RETURN, false);
+    PumpWindowMessages();
+    kit::ResetTextInputs();
 }
 
 TEST_F(GlBackendTest, ClosingTheWindowEndsTheLoop) {

@@ -44,7 +44,7 @@ class Canvas {
     void drawOver(const Canvas& src, int x, int y);
 
     bool writePng(const std::string& path) const;
-    bool writeJpg(const std::string& path, int quality = 90) const;
+    bool writeJpeg(const std::string& path, int quality = 90) const;  // opaque pictures
 
   private:
     void blend(int px, int py, Rgb c, float a, bool additive);

@@ -10,7 +10,7 @@
 
 namespace datagen {
 
-bool Canvas::writeJpg(const std::string& path, int quality) const {
+bool Canvas::writeJpeg(const std::string& path, int quality) const {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     jpeg_compress_struct info;

@@ -103,13 +103,12 @@ bool runJob(const Job& job) {
     switch (e.kind) {
         case Kind::Image: {
             Canvas c(e.width, e.height);
-            if (!drawBackgroundPicture(e, c) && !drawStoryPicture(e, c) && !drawPicture(e, c) &&
-                !drawMenuPicture(e, c)) {
+            if (!drawStoryPicture(e, c) && !drawBackgroundPicture(e, c) && !drawPicture(e, c) && !drawMenuPicture(e, c)) {
                 fail(std::string("no drawing for look ") + e.look);
                 return false;
             }
-            const bool jpeg = job.target.extension() == ".jpg";
-            if (!(jpeg ? c.writeJpg(out) : c.writePng(out))) {
+            bool jpeg = job.target.extension() == ".jpg";
+            if (!(jpeg ? c.writeJpeg(out) : c.writePng(out))) {
                 fail("cannot write " + out);
                 return false;
             }
@@ -173,8 +172,7 @@ int main(int argc, char** argv) {
             sheet.fill([](float, float) { return -1.0f; }, {0.08f, 0.08f, 0.14f});
             for (const Placed& p : placed) {
                 Canvas c(p.e->width, p.e->height);
-                if (!drawBackgroundPicture(*p.e, c) && !drawStoryPicture(*p.e, c) && !drawPicture(*p.e, c))
-                    drawMenuPicture(*p.e, c);
+                if (!drawBackgroundPicture(*p.e, c) && !drawPicture(*p.e, c)) drawMenuPicture(*p.e, c);
                 sheet.drawOver(c, p.x, p.y);
             }
             return sheet.writePng(argv[i + 1]) ? 0 : 1;

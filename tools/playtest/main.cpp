@@ -58,6 +58,8 @@ struct Options {
     std::vector<Screenshot> screenshots;
     bool startGame = false;
     int startScene = -1;  // --start op / scene:N: a scene of its own instead of the logo
+    App::ToolScene tool = App::ToolScene::None;
+    std::string mouseFile;
     long chapter = 0;
     long level = 1;
     long spell = -1;
@@ -80,10 +82,10 @@ void usage() {
     std::fprintf(
         stderr,
         "usage: playtest --frames N [--backend null|gl] [--seed S] [--save-root DIR] [--data DIR]\n"
-        "                [--screenshot FRAME:PATH]... [--start logo|game|op|exop|scene:ID] [--chapter C] "
-        "[--level L]\n"
-        "                [--spell ID] [--input FILE|random:SEED] [--hash-every K] [--invincible]\n"
-        "                [--counter FRAME] [--story INDEX] [--after-game] [--trace] [--until SCENE:COUNT]\n");
+        "                [--screenshot FRAME:PATH]... [--start logo|game|op|exop|scene:ID|editor|modeltest]\n"
+        "                [--chapter C] [--level L] [--spell ID] [--input FILE|random:SEED] [--hash-every K]\n"
+        "                [--invincible] [--counter FRAME] [--story INDEX] [--after-game] [--trace]\n"
+        "                [--until SCENE:COUNT] [--mouse FILE]\n");
 }
 
 bool parseLong(const char* text, long min, long max, long& out) {
@@ -151,21 +153,29 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.screenshots.push_back({static_cast<int>(frame), colon + 1});
         } else if (arg == "--start") {
             long id = 0;
+            o.startGame = false;
+            o.startScene = -1;
+            o.tool = App::ToolScene::None;
             if (std::strcmp(value, "game") == 0) {
                 o.startGame = true;
             } else if (std::strcmp(value, "logo") == 0) {
-                o.startGame = false;
             } else if (std::strcmp(value, "op") == 0) {
                 o.startScene = SceneId::Op;
             } else if (std::strcmp(value, "exop") == 0) {
                 o.startScene = SceneId::ExOp;
+            } else if (std::strcmp(value, "editor") == 0) {
+                o.tool = App::ToolScene::Editor;
+            } else if (std::strcmp(value, "modeltest") == 0) {
+                o.tool = App::ToolScene::ModelTest;
             } else if (std::strncmp(value, "scene:", 6) == 0 &&
                        parseLong(value + 6, 0, SceneId::Count - 1, id) && id != SceneId::Back &&
                        id != SceneId::Exit && id != SceneId::Reserved) {
                 o.startScene = static_cast<int>(id);
             } else {
-                std::fprintf(stderr, "playtest: unknown start '%s' (logo, game, op, exop or scene:ID)\n",
-                             value);
+                std::fprintf(
+                    stderr,
+                    "playtest: unknown start '%s' (logo, game, op, exop, scene:ID, editor or modeltest)\n",
+                    value);
                 return false;
             }
         } else if (arg == "--chapter") {
@@ -194,6 +204,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.untilScene = static_cast<int>(id);
         } else if (arg == "--counter") {
             if (!parseNumberOption(arg, value, 0, 100000, o.counter)) return false;
+        } else if (arg == "--mouse") {
+            o.mouseFile = value;
         } else if (arg == "--hash-every") {
             if (!parseNumberOption(arg, value, 1, 100000000, o.hashEvery)) return false;
         } else {
@@ -251,6 +263,94 @@ bool readInputScript(const std::string& path, std::vector<InputChange>& out) {
         out.push_back({frame, buttons});
     }
     return true;
+}
+
+// One line of a mouse script: from this frame on the mouse is at (x, y), the left button and these keys
+// are held; typed text and an Enter for the text entry happen once, on that frame.
+struct MouseChange {
+    long frame;
+    int x, y;
+    bool button;
+    std::vector<int> keys;
+    std::string typed;
+    bool commit = false;
+};
+
+int keyOf(const std::string& name) {
+    static const struct {
+        const char* name;
+        int code;
+    } keys[] = {{"esc", KEY_ESCAPE},
+                {"enter", KEY_RETURN},
+                {"shift", KEY_LSHIFT},
+                {"z", KEY_Z},
+                {"up", KEY_UP},
+                {"down", KEY_DOWN},
+                {"left", KEY_LEFT},
+                {"right", KEY_RIGHT},
+                {"7", 8},
+                {"8", 9},
+                {"9", 10}};
+    for (const auto& k : keys) {
+        if (name == k.name) return k.code;
+    }
+    long code = 0;
+    if (name.size() > 1 && name[0] == 'k' && parseLong(name.c_str() + 1, 1, 255, code))
+        return static_cast<int>(code);
+    return -1;
+}
+
+// Lines "FRAME X Y [button] [KEY...] [type:TEXT] [commit]": the mouse in virtual-screen pixels, "button"
+// holds the left button, keys by name (esc enter shift z up down left right 7 8 9) or kN for scan code
+// N; "type:TEXT" types TEXT (no blanks) into the text entry and "commit" ends the entry as Enter does.
+bool readMouseScript(const std::string& path, std::vector<MouseChange>& out) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "playtest: cannot read the mouse script %s\n", path.c_str());
+        return false;
+    }
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        lineNumber++;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::string word, xs, ys;
+        if (!(words >> word) || word[0] == '#') continue;
+        long frame = 0, x = 0, y = 0;
+        if (!parseLong(word.c_str(), 0, 100000000, frame) || (!out.empty() && frame < out.back().frame) ||
+            !(words >> xs >> ys) || !parseLong(xs.c_str(), -10000, 10000, x) ||
+            !parseLong(ys.c_str(), -10000, 10000, y)) {
+            std::fprintf(stderr, "playtest: %s:%d: want FRAME X Y ...\n", path.c_str(), lineNumber);
+            return false;
+        }
+        MouseChange change{frame, static_cast<int>(x), static_cast<int>(y), false, {}, {}, false};
+        while (words >> word) {
+            if (word == "button") {
+                change.button = true;
+            } else if (word == "commit") {
+                change.commit = true;
+            } else if (word.rfind("type:", 0) == 0) {
+                change.typed = word.substr(5);
+            } else if (int code = keyOf(word); code > 0) {
+                change.keys.push_back(code);
+            } else {
+                std::fprintf(stderr, "playtest: %s:%d: unknown word '%s'\n", path.c_str(), lineNumber,
+                             word.c_str());
+                return false;
+            }
+        }
+        out.push_back(change);
+    }
+    return true;
+}
+
+void applyMouseChange(const MouseChange& change) {
+    kit::InjectMouse(change.x, change.y, change.button ? 1 : 0);
+    for (int k = 1; k < 256; k++) kit::InjectKey(k, false);
+    for (int k : change.keys) kit::InjectKey(k, true);
+    if (!change.typed.empty()) kit::TypeText(change.typed.c_str());
+    if (change.commit) kit::PressTextKey(KEY_RETURN);
 }
 
 // A player that moves, shoots, slows down, now and then bombs, and holds Dress through talks. It draws only
@@ -375,6 +475,8 @@ int main(int argc, char** argv) {
     }
     std::vector<InputChange> script;
     if (!options.inputFile.empty() && !readInputScript(options.inputFile, script)) return 2;
+    std::vector<MouseChange> mouseScript;
+    if (!options.mouseFile.empty() && !readMouseScript(options.mouseFile, mouseScript)) return 2;
 
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -409,7 +511,7 @@ int main(int argc, char** argv) {
         SeedCRandom(static_cast<unsigned int>(options.seed));
         if (options.invincible) DebugMode::getInstance().invincible = true;
 
-        app.startLoop();
+        app.startLoop(options.tool);
         Looper* looper = app.getLooper();
         if (options.startScene == SceneId::Op || options.startScene == SceneId::ExOp) {
             // The story road after the difficulty choice: the opening comic, then the chosen chapter.
@@ -434,7 +536,7 @@ int main(int argc, char** argv) {
 
         RandomPlayer randomPlayer(static_cast<uint32_t>(options.randomSeed));
         bool fedInput = options.randomInput || !script.empty();
-        size_t nextChange = 0;
+        size_t nextChange = 0, nextMouse = 0;
         int scriptButtons = 0;
         long frames = 0;
         bool ended = false;
@@ -462,6 +564,8 @@ int main(int argc, char** argv) {
                     scriptButtons = script[nextChange++].buttons;
                 kit::InjectPadButtons(padBitsOf(scriptButtons));
             }
+            while (nextMouse < mouseScript.size() && mouseScript[nextMouse].frame <= frames + 1)
+                applyMouseChange(mouseScript[nextMouse++]);
             double frameStart = nowMs();
             if (!app.runPass()) {
                 ended = true;
@@ -532,6 +636,7 @@ int main(int argc, char** argv) {
             if (untilReached) break;
         }
         if (fedInput) kit::InjectPadButtons(-1);
+        if (!mouseScript.empty()) kit::ClearInjectedInput();
         for (const Screenshot& shot : options.screenshots) {
             if (!shot.taken) {
                 std::fprintf(stderr, "playtest: frame %d of screenshot %s was never reached\n", shot.frame,

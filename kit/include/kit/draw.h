@@ -41,6 +41,7 @@ struct DrawRecord {
     int blendMode, blendStrength;
     int tintR, tintG, tintB;
     std::string text;  // texts drawn (cp932)
+    unsigned int color = 0;  // shapes and texts: the colour passed (PackColor form)
 };
 void SetDrawRecording(bool on);
 const std::vector<DrawRecord>& DrawRecords();

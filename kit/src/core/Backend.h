@@ -37,6 +37,8 @@ class Backend {
     virtual int mouseButtons() = 0;
     // Mouse position in virtual-screen coordinates.
     virtual void mousePosition(int& x, int& y) = 0;
+    // Text and input-method events on or off (a text entry has the keyboard).
+    virtual void setTextEvents(bool) {}
 };
 
 // The backend of the running kit; null before InitializeKit and after ShutdownKit.

@@ -10,6 +10,8 @@ namespace {
 bool g_deviceKeys[256];
 bool g_injectedKeys[256];
 int g_injectedPad = -1;  // -1: the pad is read from the device
+bool g_mouseInjected = false;
+int g_injectedMouseX = 0, g_injectedMouseY = 0, g_injectedMouseButtons = 0;
 }  // namespace
 
 int ReadKeyboardState(char* keys256) {
@@ -31,6 +33,7 @@ int ReadPadButtons(int pad) {
 }
 
 int ReadMouseButtons() {
+    if (g_mouseInjected) return g_injectedMouseButtons;
     kit::Backend* backend = kit::ActiveBackend();
     return backend ? backend->mouseButtons() : 0;
 }
@@ -38,7 +41,12 @@ int ReadMouseButtons() {
 int ReadMousePosition(int* x, int* y) {
     int mx = 0, my = 0;
     kit::Backend* backend = kit::ActiveBackend();
-    if (backend) backend->mousePosition(mx, my);
+    if (g_mouseInjected) {
+        mx = g_injectedMouseX;
+        my = g_injectedMouseY;
+    } else if (backend) {
+        backend->mousePosition(mx, my);
+    }
     if (x) *x = mx;
     if (y) *y = my;
     return backend ? 0 : -1;
@@ -52,9 +60,19 @@ void InjectKey(int code, bool down) {
 
 void InjectPadButtons(int bits) { g_injectedPad = bits < 0 ? -1 : bits; }
 
+void InjectMouse(int x, int y, int buttons) {
+    g_mouseInjected = true;
+    g_injectedMouseX = x;
+    g_injectedMouseY = y;
+    g_injectedMouseButtons = buttons;
+}
+
+void ReleaseInjectedMouse() { g_mouseInjected = false; }
+
 void ClearInjectedInput() {
     std::memset(g_injectedKeys, 0, sizeof g_injectedKeys);
     g_injectedPad = -1;
+    g_mouseInjected = false;
 }
 
 void SetDeviceKey(int code, bool down) {

@@ -13,6 +13,7 @@
 
 #include "core/InputState.h"
 #include "internal/Hooks.h"
+#include "kit/input.h"
 #include "kit/shell.h"
 #include "platform/KeyMap.h"
 
@@ -99,6 +100,7 @@ class GlBackend : public Backend {
         focused_ = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
         minimized_ = (flags & SDL_WINDOW_MINIMIZED) != 0;
         SDL_GetMouseState(&mouseX_, &mouseY_);
+        SDL_StopTextInput();  // text events only while a text entry has the keyboard
         openFirstPad();
         return true;
     }
@@ -192,6 +194,14 @@ class GlBackend : public Backend {
             std::floor(static_cast<double>(mouseY_ - p.y) * settings_.screenHeight / p.height));
     }
 
+    void setTextEvents(bool on) override {
+        if (on) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+
   private:
     static Uint32 windowFlags(const WindowSettings& settings) {
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -230,8 +240,17 @@ class GlBackend : public Backend {
                 }
                 break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                SetDeviceKey(KeyCodeFromSdl(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+            case SDL_KEYUP: {
+                int code = KeyCodeFromSdl(e.key.keysym.scancode);
+                SetDeviceKey(code, e.type == SDL_KEYDOWN);
+                if (e.type == SDL_KEYDOWN) PressTextKey(code);  // repeats too: editing keys repeat
+                break;
+            }
+            case SDL_TEXTINPUT:
+                TypeText(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                SetImeComposition(e.edit.text);
                 break;
             case SDL_MOUSEMOTION:
                 mouseX_ = e.motion.x;

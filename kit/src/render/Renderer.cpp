@@ -436,9 +436,10 @@ std::shared_ptr<Texture> ImageTexture(int handle, float& u0, float& v0, float& u
 
 bool Recording() { return s.recording; }
 
-void Record(const char* op, int handle, float x, float y, const char* text) {
+void Record(const char* op, int handle, float x, float y, const char* text, unsigned int color) {
     if (!s.recording) return;
-    DrawRecord r{op, handle, x, y, s.blendMode, s.blendStrength, s.tintR, s.tintG, s.tintB, text ? text : ""};
+    DrawRecord r{op,     handle,  x,       y, s.blendMode, s.blendStrength, s.tintR, s.tintG, s.tintB,
+                 text ? text : "", color};
     s.records.push_back(std::move(r));
 }
 

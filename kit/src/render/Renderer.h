@@ -74,7 +74,7 @@ void FillTarget(Texture& texture, float r, float g, float b, float a);
 
 // Null-backend recording of draw calls.
 bool Recording();
-void Record(const char* op, int handle, float x, float y, const char* text = nullptr);
+void Record(const char* op, int handle, float x, float y, const char* text = nullptr, unsigned int color = 0);
 
 // Seams of the 3D layer, which draws with its own program and buffer between 2D batches. Only one
 // of the two queues holds vertices at a time: each flushes the other before it queues.
@@ -97,5 +97,7 @@ std::shared_ptr<Texture> ImageTexture(int handle, float& u0, float& v0, float& u
 void TextStartup();
 void TextShutdown();
 void DrawDebugLines();
+// The font of DrawTextDefault (made on first use).
+int DefaultFontHandle();
 
 }  // namespace kit::render

@@ -183,7 +183,7 @@ void DrawText(const char* op, int x, int y, const char* text, int length, unsign
               unsigned int edgeColor, bool edge) {
     Font* font = FindFont(handle);
     if (font == nullptr || text == nullptr) return;
-    kit::render::Record(op, handle, static_cast<float>(x), static_cast<float>(y), text);
+    kit::render::Record(op, handle, static_cast<float>(x), static_cast<float>(y), text, color);
     if (!UsingGl()) return;
     if (edge) DrawPass(*font, x, y, text, length, TextColor(edgeColor), true);
     DrawPass(*font, x, y, text, length, TextColor(color), false);
@@ -225,6 +225,8 @@ void DrawDebugLines() {
         DrawText("DebugText", 2, 2 + static_cast<int>(i) * 16, lines[i].c_str(),
                  static_cast<int>(lines[i].size()), 0xFFFFFFFFu, font, 0xFF000000u, true);
 }
+
+int DefaultFontHandle() { return DefaultFont(); }
 
 }  // namespace kit::render
 

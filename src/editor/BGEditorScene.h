@@ -1,0 +1,92 @@
+// The stage editor: places sprites and models under a freely steered camera, with a command menu, an
+// object inspector and a camera inspector, and saves and loads them as a map file in the stage
+// description vocabulary. Esc ends the program (without saving the map).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Scene.h"
+#include "kit/draw3d.h"
+
+class Camera;
+class Object;
+class ScenePrmBase;
+namespace DxGUI {
+class Window;
+}
+namespace Editor {
+class InspectorView;
+class CameraInspectorView;
+}  // namespace Editor
+
+class BGEditorScene : public Scene {
+  public:
+    // A loaded texture or model and the path it came from. A file that failed to load keeps its slot
+    // with handle -1, so the objectIds of the entries after it still name the right entry.
+    struct ResourceEntry {
+        int handle;
+        std::string path;  // cp932
+    };
+
+    // The menu's commands by button id.
+    enum Command {
+        ShowInspector = 1,
+        CreateSprite = 2,
+        CreateModel = 3,
+        DeleteObject = 4,
+        CopyObject = 5,
+        CreatePlane = 6,
+        NextObject = 7,
+        PreviousObject = 8,
+        ShowCameraInspector = 9,
+        NextTexture = 10,
+        PreviousTexture = 11,
+        SaveMap = 12,
+        LoadMap = 13,
+    };
+
+    static constexpr const char* MAP_FILE = "edit_stage_model.txt";
+
+    BGEditorScene(ISceneChangedListener* listener, const ScenePrmBase* prm);
+    ~BGEditorScene() override;
+    BGEditorScene(const BGEditorScene&) = delete;
+    BGEditorScene& operator=(const BGEditorScene&) = delete;
+
+    bool update() override;  // false in the frame that ends the program
+    void draw() override;
+
+    void addObject(Object* object);
+    void removeObject(Object* object);
+    void copyObject(Object* object);
+    bool saveMap();  // true when the file was written
+    bool loadMap();  // false when the file could not be read or has no ModelRoot (nothing changes)
+    void runCommand(int id);
+
+    Object* getSelectedObject() const;  // null when the index is out of range
+    int getSelectedImageIndex() const { return selectedImage; }
+    int getSelectedImageHandle() const { return getImageHandle(selectedImage); }
+    int getSelectedModelHandle() const { return getModelHandle(selectedModel); }
+    int getImageHandle(int index) const;  // -1 out of range
+    int getModelHandle(int index) const;  // -1 out of range
+    Editor::InspectorView* getInspector() const;
+    Editor::CameraInspectorView* getCameraInspector() const;
+    // Whether an entry of a text field runs (the editor's keys then belong to it).
+    bool isEditingText() const;
+
+    std::vector<DxGUI::Window*> windows;  // object inspector, camera inspector, command menu; owned
+    std::vector<Task*> tasks;             // the mouse cursor; owned
+    std::vector<Object*> objects;         // owned, in the order of creation or loading
+    std::vector<ResourceEntry> images;
+    std::vector<ResourceEntry> models;
+    std::vector<Task*> extras;  // the status board; owned
+    int selectedObject = 0;
+    int selectedImage = 0;
+    int selectedModel = 0;
+    Camera* camera = nullptr;        // owned
+    std::string mapPath = MAP_FILE;  // the working folder's map file (tests point it elsewhere)
+
+  private:
+    void showInspectors(bool objectInspector);
+    void selectObject(int index);
+    void stepTexture(int step);
+};

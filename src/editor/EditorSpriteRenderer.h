@@ -1,0 +1,13 @@
+// The sprite that the editor's Create Sprite places: it glows (full emissive) while it is selected.
+#pragma once
+#include "SpriteRenderer.h"
+
+class BGEditorScene;
+
+class EditorSpriteRenderer : public SpriteRenderer {
+  public:
+    explicit EditorSpriteRenderer(BGEditorScene* scene) : scene(scene) {}
+    bool update() override;
+
+    BGEditorScene* scene;
+};

@@ -1,0 +1,21 @@
+// The editor's command menu: one button per command; its own "X" works as "Show Inspector".
+#pragma once
+#include <vector>
+
+#include "Button.h"
+#include "Window.h"
+
+class BGEditorScene;
+
+class MainMenuView : public DxGUI::Window {
+  public:
+    MainMenuView(Vec3f position, BGEditorScene* scene);
+    ~MainMenuView() override;
+
+    void updateContent() override;
+    void drawContent() override;
+    void onClick(Task* sender) override;
+
+    std::vector<DxGUI::Button*> buttons;  // owned, in the menu's order
+    BGEditorScene* scene;
+};

@@ -1,0 +1,16 @@
+// Listener of push buttons: told when a button is clicked and, one frame later, released.
+#pragma once
+
+class Task;
+
+namespace DxGUI {
+
+class MouseClickEvent {
+  public:
+    virtual ~MouseClickEvent() = default;
+    // sender: the button (a DxGUI::Button); a listener of several buttons tells them apart by id.
+    virtual void onClick(Task* sender) { (void)sender; }
+    virtual void onRelease(Task* sender) { (void)sender; }
+};
+
+}  // namespace DxGUI

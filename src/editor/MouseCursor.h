@@ -1,0 +1,13 @@
+// The mouse cursor of the editors: a small cyan disc at the mouse position.
+#pragma once
+#include "Task.h"
+
+namespace DxGUI {
+
+class MouseCursor : public Task {
+  public:
+    bool update() override { return true; }
+    void draw() override;
+};
+
+}  // namespace DxGUI

@@ -1,0 +1,25 @@
+// The object inspector's panel for a sprite: its TransFlag and a button that flips it.
+#pragma once
+#include "Button.h"
+#include "InspectorView.h"
+#include "MouseClickEvent.h"
+
+namespace Editor {
+
+class SpriteRendererReference : public InspectorView::ReferenceView, public DxGUI::MouseClickEvent {
+  public:
+    static constexpr int TRANS_BUTTON_ID = 1000;
+
+    explicit SpriteRendererReference(InspectorView* owner);
+    ~SpriteRendererReference() override;
+    SpriteRendererReference(const SpriteRendererReference&) = delete;
+    SpriteRendererReference& operator=(const SpriteRendererReference&) = delete;
+
+    void update() override;
+    void draw() override;
+    void onClick(Task* sender) override;
+
+    DxGUI::Button* transButton;  // owned
+};
+
+}  // namespace Editor

@@ -1,0 +1,430 @@
+// The stage editor with a scripted mouse on its command menu: the command table on empty and filled
+// lists, the map file written and read back in a temporary folder, bad maps, Esc.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "App.h"
+#include "BGEditorScene.h"
+#include "Camera.h"
+#include "CameraInspectorView.h"
+#include "EditorFixture.h"
+#include "EditorSpriteRenderer.h"
+#include "InspectorView.h"
+#include "MV1Renderer.h"
+#include "MainMenuView.h"
+#include "SpriteRenderer.h"
+#include "kit/file.h"
+#include "kit/image.h"
+#include "kit/shell.h"
+#include "kit/timer.h"
+
+namespace {
+
+class BGEditorSceneTest : public EditorFixture {
+  protected:
+    void SetUp() override {
+        EditorFixture::SetUp();
+        oldRoot = kit::DataRoot();
+        kit::SetDataRoot(TALVESK_GAME_DIR);
+        folder = std::filesystem::path(std::getenv("TALVESK_SAVE_ROOT")) / "editor";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        ClearDebugText();
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        kit::SetDataRoot(oldRoot);
+        ClearDebugText();
+        EditorFixture::TearDown();
+    }
+    std::unique_ptr<BGEditorScene> makeScene() {
+        auto scene = std::make_unique<BGEditorScene>(nullptr, nullptr);
+        scene->mapPath = (folder / "edit_stage_model.txt").string();
+        return scene;
+    }
+    void writeMap(const std::string& text) {
+        std::ofstream((folder / "edit_stage_model.txt").string()) << text;
+    }
+    std::string readMap() {
+        std::ifstream in((folder / "edit_stage_model.txt").string());
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // A click on the menu's button in this order (0 "Show Inspector" .. 12 "Load Map Data").
+    static void click(BGEditorScene& scene, int order) {
+        int y = 30 + 40 * order + 17;
+        mouse(100, y, true);
+        frame({&scene});
+        mouse(100, y, false);
+        frame({&scene});
+    }
+    static std::vector<std::string> debugLines() { return kit::DebugTextLines(); }
+
+    std::string oldRoot;
+    std::filesystem::path folder;
+};
+
+enum Order {
+    kShowInspector,
+    kShowCamera,
+    kCreateSprite,
+    kCreateModel,
+    kDelete,
+    kCopy,
+    kCreatePlane,
+    kNext,
+    kPrevious,
+    kNextTexture,
+    kPreviousTexture,
+    kSave,
+    kLoad
+};
+
+// Three textures (the second missing), one model; a camera; a sprite on the third texture, a model and
+// a sprite whose texture is not in the list.
+const char* const kMap = R"(<ModelRoot>
+    <Texture>dat/image/background/02/fence.png</Texture>
+    <Texture>dat/image/background/02/no_such_picture.png</Texture>
+    <Texture>dat/image/background/02/lantern.png</Texture>
+    <Model>dat/image/background/03/Object1.mqo</Model>
+    <Camera>
+        <Type>1</Type>
+        <Pos x="10" y="20" z="-700" />
+        <Angle V="0.25" H="-0.5" T="0" />
+    </Camera>
+    <SpriteRenderer objectId="2" name="lamp">
+        <Pos x="0.33333334" y="123456.79" z="-0.1" />
+        <Angle x="0" y="1.5707964" z="0" />
+        <Scale x="2" y="9.9999997e-06" z="1" />
+        <Size x="300" y="400" />
+        <TransFlag>0</TransFlag>
+    </SpriteRenderer>
+    <MV1Renderer objectId="0" name="rock">
+        <Pos x="-251.55396" y="42.460056" z="0" />
+    </MV1Renderer>
+    <Unknown />
+    <SpriteRenderer objectId="7" name="stray" />
+</ModelRoot>
+)";
+
+}  // namespace
+
+TEST_F(BGEditorSceneTest, BuildsItsWindowsCameraAndDepthFlags) {
+    auto scene = makeScene();
+    ASSERT_EQ(scene->windows.size(), 3u);
+    auto* inspector = dynamic_cast<Editor::InspectorView*>(scene->windows[0]);
+    auto* cameraInspector = dynamic_cast<Editor::CameraInspectorView*>(scene->windows[1]);
+    auto* menu = dynamic_cast<MainMenuView*>(scene->windows[2]);
+    ASSERT_TRUE(inspector && cameraInspector && menu);
+    EXPECT_TRUE(inspector->isVisible());
+    EXPECT_FALSE(cameraInspector->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(inspector->position.x, 900.0f);
+    EXPECT_EQ(cameraInspector->position.y, 50.0f);
+    EXPECT_EQ(menu->size.y, 550.0f);
+    EXPECT_EQ(cameraInspector->camera, scene->camera);
+    EXPECT_EQ(scene->camera->getType(), 1);
+    EXPECT_TRUE(kit::DepthTest3DEnabled());
+    EXPECT_TRUE(kit::DepthWrite3DEnabled());
+    ASSERT_EQ(menu->buttons.size(), 13u);
+    const int ids[13] = {1, 9, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13};
+    frame({scene.get()});
+    for (int i = 0; i < 13; i++) {
+        EXPECT_EQ(menu->buttons[i]->getId(), ids[i]);
+        EXPECT_EQ(menu->buttons[i]->position.x, 20.0f);
+        EXPECT_EQ(menu->buttons[i]->position.y, 30.0f + 40.0f * i);
+    }
+    EXPECT_EQ(menu->buttons[12]->label, "Load Map Data");
+}
+
+// On empty lists: >> selects 0 and << -1 with an empty inspector, Delete and Copy do nothing, Create
+// Model is refused with a message; sprites and planes come untextured; texture steps wrap on nothing.
+TEST_F(BGEditorSceneTest, CommandsOnEmptyLists) {
+    auto scene = makeScene();
+    Editor::InspectorView* inspector = scene->getInspector();
+    click(*scene, kNext);
+    EXPECT_EQ(scene->selectedObject, 0);
+    click(*scene, kPrevious);
+    EXPECT_EQ(scene->selectedObject, -1);
+    EXPECT_EQ(inspector->getTarget(), nullptr);
+    click(*scene, kDelete);
+    click(*scene, kCopy);
+    EXPECT_TRUE(scene->objects.empty());
+
+    testing::internal::CaptureStderr();
+    click(*scene, kCreateModel);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(scene->objects.empty());
+    EXPECT_THAT(err, testing::HasSubstr("Create Model"));
+
+    click(*scene, kCreateSprite);
+    ASSERT_EQ(scene->objects.size(), 1u);
+    auto* sprite = dynamic_cast<EditorSpriteRenderer*>(scene->objects[0]);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getSize().x, 256.0f);
+    EXPECT_EQ(sprite->getSize().y, 256.0f);
+    EXPECT_FALSE(sprite->getTransFlag());
+    EXPECT_EQ(sprite->getTexture(), -1);
+    EXPECT_EQ(sprite->getObjectId(), 0);
+    EXPECT_EQ(scene->selectedObject, 0);
+    EXPECT_EQ(inspector->getTarget(), sprite);
+
+    click(*scene, kCreatePlane);
+    ASSERT_EQ(scene->objects.size(), 2u);
+    SpriteRenderer* plane = dynamic_cast<SpriteRenderer*>(scene->objects[1]);
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(dynamic_cast<EditorSpriteRenderer*>(plane), nullptr);
+    EXPECT_EQ(plane->getSize().x, 1028.0f);
+    EXPECT_EQ(plane->getObjectId(), 5);
+    EXPECT_EQ(plane->getTexture(), -1);
+    EXPECT_TRUE(plane->getTransFlag());
+    EXPECT_EQ(scene->selectedObject, 1);
+
+    click(*scene, kNextTexture);  // no images: 0, and the plane gets no image and objectId 0
+    EXPECT_EQ(scene->selectedImage, 0);
+    EXPECT_EQ(plane->getObjectId(), 0);
+    click(*scene, kPreviousTexture);
+    EXPECT_EQ(scene->selectedImage, -1);
+    EXPECT_EQ(plane->getObjectId(), -1);
+    EXPECT_EQ(plane->getTexture(), -1);
+}
+
+// With objects: >> and << wrap, Copy makes plain copies, Delete selects the last remaining object with
+// the inspector empty, and the selected editor sprite glows from the next update on.
+TEST_F(BGEditorSceneTest, CommandsOnFilledLists) {
+    auto scene = makeScene();
+    Editor::InspectorView* inspector = scene->getInspector();
+    click(*scene, kCreateSprite);
+    click(*scene, kCreateSprite);
+    auto* first = dynamic_cast<EditorSpriteRenderer*>(scene->objects[0]);
+    auto* second = dynamic_cast<EditorSpriteRenderer*>(scene->objects[1]);
+    frame({scene.get()});
+    EXPECT_EQ(second->getMaterial().emissive.r, 1.0f);
+    EXPECT_EQ(first->getMaterial().emissive.r, 0.0f);
+    EXPECT_EQ(first->getMaterial().emissive.a, 1.0f);
+
+    click(*scene, kNext);
+    EXPECT_EQ(scene->selectedObject, 0);  // wrapped
+    EXPECT_EQ(inspector->getTarget(), first);
+    click(*scene, kPrevious);
+    EXPECT_EQ(scene->selectedObject, 1);
+    click(*scene, kPrevious);
+    EXPECT_EQ(scene->selectedObject, 0);
+
+    first->setPosition({5.0f, 6.0f, 7.0f});
+    click(*scene, kCopy);
+    ASSERT_EQ(scene->objects.size(), 3u);
+    SpriteRenderer* copy = dynamic_cast<SpriteRenderer*>(scene->objects[2]);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(dynamic_cast<EditorSpriteRenderer*>(copy), nullptr);  // a plain sprite: it does not glow
+    EXPECT_EQ(copy->getPosition().y, 6.0f);
+    EXPECT_EQ(copy->getName(), "noname");
+    EXPECT_EQ(scene->selectedObject, 2);
+
+    click(*scene, kNext);  // first
+    click(*scene, kDelete);
+    ASSERT_EQ(scene->objects.size(), 2u);
+    EXPECT_EQ(scene->selectedObject, 1);
+    EXPECT_EQ(inspector->getTarget(), nullptr);
+    click(*scene, kPrevious);  // second is selected now and glows on the next update
+    frame({scene.get()});
+    EXPECT_EQ(second->getMaterial().emissive.r, 1.0f);
+
+    // The menu's "X" shows the object inspector; "Show Camera Inspector" swaps them.
+    click(*scene, kShowCamera);
+    EXPECT_FALSE(inspector->isVisible());
+    EXPECT_TRUE(scene->getCameraInspector()->isVisible());
+    mouse(310, 10, true);
+    frame({scene.get()});
+    mouse(310, 10, false);
+    frame({scene.get()});
+    EXPECT_TRUE(inspector->isVisible());
+    EXPECT_FALSE(scene->getCameraInspector()->isVisible());
+}
+
+// Loading: textures and models in document order, a missing texture keeps its slot so later indexes
+// still match, the camera is read, unknown elements are skipped, a stray objectId draws untextured.
+TEST_F(BGEditorSceneTest, LoadKeepsTheSlotOfATextureThatFailed) {
+    writeMap(kMap);
+    auto scene = makeScene();
+    click(*scene, kLoad);
+    ASSERT_EQ(scene->images.size(), 3u);
+    EXPECT_GT(scene->images[0].handle, 0);
+    EXPECT_EQ(scene->images[1].handle, -1);
+    EXPECT_GT(scene->images[2].handle, 0);
+    EXPECT_EQ(scene->images[2].path, "dat/image/background/02/lantern.png");
+    ASSERT_EQ(scene->models.size(), 1u);
+    ASSERT_EQ(scene->objects.size(), 3u);
+    auto* lamp = dynamic_cast<SpriteRenderer*>(scene->objects[0]);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->getTexture(), scene->images[2].handle);  // the lantern, not shifted
+    EXPECT_EQ(lamp->getName(), "lamp");
+    auto* rock = dynamic_cast<MV1Renderer*>(scene->objects[1]);
+    ASSERT_NE(rock, nullptr);
+    EXPECT_NE(rock->getModel(), -1);
+    EXPECT_NE(rock->getModel(), scene->models[0].handle);  // its own copy
+    auto* stray = dynamic_cast<SpriteRenderer*>(scene->objects[2]);
+    EXPECT_EQ(stray->getTexture(), -1);
+    EXPECT_EQ(scene->selectedObject, 2);
+    EXPECT_EQ(scene->camera->getPosition().z, -700.0f);
+    EXPECT_EQ(scene->camera->getAngleH(), -0.5f);
+    bool reported = false;
+    for (const std::string& line : debugLines())
+        reported |= line.find("no_such_picture") != std::string::npos;
+    EXPECT_TRUE(reported);
+
+    // Create Model now uses the first model; a model renderer whose objectId names no model gets none.
+    click(*scene, kCreateModel);
+    ASSERT_EQ(scene->objects.size(), 4u);
+    EXPECT_NE(dynamic_cast<MV1Renderer*>(scene->objects[3])->getModel(), -1);
+    writeMap("<ModelRoot><MV1Renderer objectId=\"3\"/><MV1Renderer objectId=\"-1\"/></ModelRoot>");
+    ClearDebugText();
+    EXPECT_TRUE(scene->loadMap());
+    ASSERT_EQ(scene->objects.size(), 6u);
+    EXPECT_EQ(dynamic_cast<MV1Renderer*>(scene->objects[4])->getModel(), -1);
+    EXPECT_EQ(dynamic_cast<MV1Renderer*>(scene->objects[5])->getModel(), -1);
+    EXPECT_EQ(debugLines().size(), 2u);
+}
+
+// Save then load without clearing: every object, texture and model doubled, every field kept, floats
+// with eight significant digits, elements in the order textures, models, camera, objects.
+TEST_F(BGEditorSceneTest, SaveThenLoadDoublesEverythingAndKeepsEveryField) {
+    writeMap(kMap);
+    auto scene = makeScene();
+    ASSERT_TRUE(scene->loadMap());
+    scene->objects[1]->setName("boulder");
+    scene->objects[1]->setScale({0.5f, 0.25f, 3.0f});
+    testing::internal::CaptureStderr();
+    click(*scene, kSave);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(err, testing::HasSubstr(kit::Cp932ToUtf8("保存しました！")));
+
+    std::string text = readMap();
+    EXPECT_EQ(text.rfind("<ModelRoot>", 0), 0u) << text;  // no XML declaration
+    EXPECT_THAT(text, testing::HasSubstr("<Pos x=\"0.33333334\" y=\"123456.79\" z=\"-0.1\"/>"));
+    EXPECT_THAT(text, testing::HasSubstr("<Scale x=\"2\" y=\"9.9999997e-06\" z=\"1\"/>"));
+    EXPECT_THAT(text, testing::HasSubstr("<Texture>dat/image/background/02/no_such_picture.png</Texture>"));
+    EXPECT_THAT(text, testing::HasSubstr("\n    <Camera>\n        <Type>1</Type>"));  // indented
+    std::vector<std::string> order;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("    <", 0) == 0 && line[4] != ' ' && line[5] != '/') {
+            order.push_back(line.substr(5, line.find_first_of(" >", 5) - 5));
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Texture", "Texture", "Texture", "Model", "Camera",
+                                               "SpriteRenderer", "MV1Renderer", "SpriteRenderer"}));
+    size_t camera = text.find("<Camera>");
+    std::vector<size_t> at;
+    for (const char* child : {"<Type>", "<Pos ", "<Target ", "<Center ", "<Angle ", "<Fog ", "<NearFar "})
+        at.push_back(text.find(child, camera));
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+    EXPECT_THAT(text, testing::HasSubstr("<Angle V=\"0.25\" H=\"-0.5\" T=\"0\"/>"));
+
+    ASSERT_TRUE(scene->loadMap());
+    ASSERT_EQ(scene->objects.size(), 6u);
+    ASSERT_EQ(scene->images.size(), 6u);
+    ASSERT_EQ(scene->models.size(), 2u);
+    EXPECT_EQ(scene->images[4].handle, -1);  // the missing file again keeps its slot
+    for (int i = 0; i < 3; i++) {
+        Object* a = scene->objects[i];
+        Object* b = scene->objects[i + 3];
+        EXPECT_EQ(typeid(*b) == typeid(MV1Renderer), typeid(*a) == typeid(MV1Renderer)) << i;
+        EXPECT_EQ(a->getName(), b->getName());
+        EXPECT_EQ(a->getObjectId(), b->getObjectId());
+        for (auto get : {&Object::getPosition, &Object::getAngle, &Object::getScale}) {
+            Vec3f va = (a->*get)(), vb = (b->*get)();
+            EXPECT_EQ(va.x, vb.x) << i;
+            EXPECT_EQ(va.y, vb.y) << i;
+            EXPECT_EQ(va.z, vb.z) << i;
+        }
+        if (auto* sa = dynamic_cast<SpriteRenderer*>(a)) {
+            auto* sb = dynamic_cast<SpriteRenderer*>(b);
+            EXPECT_EQ(sa->getSize().x, sb->getSize().x);
+            EXPECT_EQ(sa->getSize().y, sb->getSize().y);
+            EXPECT_EQ(sa->getTransFlag(), sb->getTransFlag());
+            EXPECT_EQ(sa->getTexture(), sb->getTexture());  // the objectIds index the lists from their start
+        }
+    }
+    EXPECT_EQ(scene->objects[4]->getScale().y, 0.25f);
+    EXPECT_EQ(scene->objects[0]->getPosition().x, 1.0f / 3.0f);
+}
+
+// A missing map, or one without ModelRoot, is reported and changes nothing; a failed save shows the
+// failure, never the success box.
+TEST_F(BGEditorSceneTest, BadMapsAndAFailedSaveAreReported) {
+    auto scene = makeScene();
+    click(*scene, kCreateSprite);
+    testing::internal::CaptureStderr();
+    click(*scene, kLoad);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(err, testing::HasSubstr("Load Map Data"));
+    EXPECT_EQ(scene->objects.size(), 1u);
+
+    writeMap("<Root><Texture>dat/image/background/02/fence.png</Texture></Root>");
+    EXPECT_FALSE(scene->loadMap());
+    writeMap("<ModelRoot><Texture>broken");
+    EXPECT_FALSE(scene->loadMap());
+    EXPECT_TRUE(scene->images.empty());
+    EXPECT_EQ(scene->objects.size(), 1u);
+
+    scene->mapPath = (folder / "no_such_folder" / "edit_stage_model.txt").string();
+    testing::internal::CaptureStderr();
+    click(*scene, kSave);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(err, testing::HasSubstr(kit::Cp932ToUtf8("保存できませんでした")));
+    EXPECT_THAT(err, testing::Not(testing::HasSubstr(kit::Cp932ToUtf8("保存しました"))));
+    EXPECT_FALSE(std::filesystem::exists(folder / "no_such_folder"));
+}
+
+// While the name is being edited, Esc and the inspector's keys belong to the entry.
+TEST_F(BGEditorSceneTest, KeysDoNotActWhileANameIsEdited) {
+    auto scene = makeScene();
+    click(*scene, kCreateSprite);
+    frame({scene.get()}, true);  // places the name field at (915, 260)
+    mouse(920, 270, true);
+    frame({scene.get()});
+    mouse(920, 270, false);
+    frame({scene.get()});  // the entry has the keyboard from this frame on
+    ASSERT_NE(GetActiveTextInput(), -1);
+    keys({KEY_ESCAPE, KEY_RIGHT});
+    Keyboard::getInstance().update();
+    EXPECT_TRUE(scene->update());  // Esc belongs to the entry: the program goes on
+    EXPECT_EQ(scene->objects[0]->getPosition().x, 0.0f);
+    EXPECT_EQ(PumpWindowMessages(), 0);
+    keys({});
+    kit::TypeText("_A");
+    kit::PressTextKey(KEY_RETURN);
+    frame({scene.get()});
+    EXPECT_EQ(scene->objects[0]->getName(), "noname_A");
+}
+
+// Esc ends the program through the main loop: the next pump reports it, so the loop's normal end (and
+// its saving) follows; the map is not written.
+TEST(BGEditorSceneLoop, EscIsReportedByTheNextPump) {
+    kit::SetClockSource([] { return 0; });
+    kit::SetSleepFunction([](int) {});
+    std::string oldRoot = kit::DataRoot();
+    kit::SetDataRoot(TALVESK_GAME_DIR);
+    {
+        App app(kit::BackendKind::Null);
+        ASSERT_FALSE(app.isInitFailed());
+        app.startLoop(App::ToolScene::Editor);
+        ASSERT_EQ(app.getLooper()->getTopSceneId(), Looper::TOOL_SCENE_ID);
+        ASSERT_NE(dynamic_cast<BGEditorScene*>(app.getLooper()->getTopScene()), nullptr);
+        EXPECT_TRUE(app.runPass());
+        kit::InjectKey(KEY_ESCAPE, true);
+        EXPECT_TRUE(app.runPass());  // the scene asks to quit in this frame
+        EXPECT_NE(PumpWindowMessages(), 0);
+        EXPECT_FALSE(app.runPass());  // the next pass ends at its pump
+        app.finishLoop();
+        EXPECT_FALSE(std::filesystem::exists(BGEditorScene::MAP_FILE));
+    }
+    kit::ClearInjectedInput();
+    kit::SetDataRoot(oldRoot);
+    kit::SetClockSource(nullptr);
+    kit::SetSleepFunction(nullptr);
+}
