@@ -24,15 +24,18 @@ run: deps build
 
 test: deps test-normal test-asan
 
+# Every test alone in any order (ctest), then all of them in one process in a shuffled order: no test
+# may lean on what an earlier one left behind. Nothing is retried.
 test-normal: build
-	cd $(BUILD) && $(HEADLESS_ENV) ctest --output-on-failure --repeat until-pass:3 -j $(JOBS)
+	cd $(BUILD) && $(HEADLESS_ENV) ctest --output-on-failure --schedule-random -j $(JOBS)
+	cd $(BUILD) && $(HEADLESS_ENV) ./talvesk_tests --gtest_shuffle --gtest_brief=1
 
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTALVESK_SANITIZE=ON
 
 test-asan: $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(HEADLESS_ENV) ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --repeat until-pass:3 -j $(JOBS)
+	cd $(ASAN_BUILD) && $(HEADLESS_ENV) ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --schedule-random -j $(JOBS)
 
 bench: build
 	$(HEADLESS_ENV) $(BUILD)/talvesk_bench
