@@ -204,6 +204,37 @@ TEST_F(GameSceneFixture, ResumingAStoryChapterRestoresItsCheckpoint) {
     EXPECT_EQ(GameCounter::getInstance().get(), 1852);
 }
 
+// A damaged checkpoint, or one of another chapter, is no checkpoint: the chapter starts from its beginning
+// with its enemies and boss, and its opening record replaces the file, so the next retry is sound too.
+TEST_F(GameSceneFixture, ADamagedOrForeignCheckpointStartsTheChapterAfresh) {
+    const int categories[ChapterData::CATEGORY_COUNT] = {};
+    const struct {
+        const char* what;
+        ChapterData record;
+    } cases[] = {
+        {"negative power", ChapterData(0, 1, false, -100, 6, 0, 0, 0, 40, categories, 0)},
+        {"huge frame", ChapterData(0, 1, false, 100, 6, 0, 0, 0, 0x7FFFFFF0, categories, 0)},
+        {"record of chapter 3", ChapterData(3, 1, false, 100, 6, 0, 0, 0, 40, categories, 0)},
+    };
+    for (const auto& c : cases) {
+        c.record.save();
+        GameData::getInstance().resetForTest();
+        GameData::getInstance().power = 0;
+        start(0, 1);
+        EXPECT_EQ(GameCounter::getInstance().get(), 0) << c.what;
+        EXPECT_EQ(GameData::getInstance().power, 0) << c.what;
+        EXPECT_NE(Replayer::getInstance().state, ReplayState::Resumed) << c.what;
+        std::unique_ptr<ChapterData> written(ChapterData::loadToResume(0, 1));
+        ASSERT_TRUE(written) << c.what;
+        EXPECT_EQ(written->chapter, 0) << c.what;
+        EXPECT_EQ(written->frame, 0) << c.what;
+        steps(2200);  // the chapter's enemies came and its boss appeared at frame 2150
+        EXPECT_TRUE(scene->getBoss()->active) << c.what;
+        scene.reset();
+        resetWorld();
+    }
+}
+
 TEST_F(GameSceneFixture, AFreshStoryChapterWritesItsOpeningCheckpoint) {
     start(0, 1);
     ASSERT_NE(scene->getCheckpoint(), nullptr);
