@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "internal/Hooks.h"
 #include "render/Renderer.h"
 
 using namespace kit::render;
@@ -141,6 +142,18 @@ bool LoadPicture(const char* path, Pixels& out) {
     }
     return ok;
 }
+
+}  // namespace
+
+bool kit::DecodePicture(const std::vector<std::uint8_t>& bytes, bool sizeOnly, int& width, int& height) {
+    Pixels p;
+    bool ok = IsPng(bytes) ? DecodePng(bytes, sizeOnly, p) : IsJpeg(bytes) && DecodeJpeg(bytes, sizeOnly, p);
+    width = p.width;
+    height = p.height;
+    return ok;
+}
+
+namespace {
 
 Image MakeImage(const Pixels& p) {
     Image image;
