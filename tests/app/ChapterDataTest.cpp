@@ -11,6 +11,7 @@
 #include "SaveFolderFixture.h"
 #include "SelectedData.h"
 #include "kit/system.h"
+#include "kit/timer.h"
 
 namespace {
 class ChapterDataTest : public SaveFolderTest {
@@ -210,6 +211,32 @@ TEST_F(ChapterDataTest, OutOfRangeRecordsCountAsMissing) {
     EXPECT_FALSE(fileExists("SavedData/ChapterEasy1.dat"));
     EXPECT_EQ(ChapterData::load(9, 0), nullptr);
     EXPECT_FALSE(ChapterData::exists(0, 9));
+}
+
+// Loading stamps the record with the clock of that moment and no paused time, so the time the program was
+// not running earns no money; a retry from memory does the same in the scene.
+TEST_F(ChapterDataTest, LoadingStampsTheClockOfThatMoment) {
+    int now = 5000;
+    kit::SetClockSource([&now] { return now; });
+    const int categories[9] = {};
+    ChapterData made(1, 2, false, 100, 3, 0, 0, 0, 40, categories, 0);
+    EXPECT_EQ(made.clock, 5000);
+    made.pausedMs = 777;
+    made.save();
+    EXPECT_EQ(getI32(&readBytes("SavedData/ChapterLunatic1.dat")[64]), 5000);
+    now = 987654;
+    std::unique_ptr<ChapterData> loaded(ChapterData::load(1, 2));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->clock, 987654);
+    EXPECT_EQ(loaded->pausedMs, 0);
+    Replayer::getInstance().state = ReplayState::Playing;
+    made.save();
+    now = 1234567;
+    std::unique_ptr<ChapterData> replayed(ChapterData::load(1, 2));
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->clock, 1234567);
+    EXPECT_EQ(replayed->pausedMs, 0);
+    kit::SetClockSource(nullptr);
 }
 
 TEST_F(ChapterDataTest, WhileAReplayPlaysOnlyTheReplayFileIsTouched) {

@@ -10,6 +10,7 @@
 #include "../barrage/TestBarrage.h"
 #include "Background.h"
 #include "Boss.h"
+#include "BossTables.h"
 #include "BulletEffectMgr.h"
 #include "CutIn.h"
 #include "GameSceneFixture.h"
@@ -235,6 +236,26 @@ TEST_F(GameSceneFixture, ADamagedOrForeignCheckpointStartsTheChapterAfresh) {
     }
 }
 
+// The extra and the further chapter keep their checkpoints in memory only: neither the scene's records
+// nor the boss's reach a file, so every start of those chapters is from the beginning.
+TEST_F(GameSceneFixture, TheExtraChaptersWriteNoCheckpointFile) {
+    for (int chapter : {5, 6}) {
+        start(chapter, 1);
+        ASSERT_NE(scene->getCheckpoint(), nullptr) << chapter;
+        EXPECT_FALSE(ChapterData::exists(chapter, 1)) << chapter;
+        GameCounter::getInstance().set(bossAppearFrames[chapter][0] - 1);
+        step();
+        step();
+        EXPECT_TRUE(scene->getBoss()->active) << chapter;
+        scene->saveCheckpoint();
+        EXPECT_FALSE(ChapterData::exists(chapter, 1)) << chapter;
+        scene.reset();
+        resetWorld();
+    }
+    start(4, 1);
+    EXPECT_TRUE(ChapterData::exists(4, 1));  // the main story's last chapter writes its file
+}
+
 TEST_F(GameSceneFixture, AFreshStoryChapterWritesItsOpeningCheckpoint) {
     start(0, 1);
     ASSERT_NE(scene->getCheckpoint(), nullptr);
@@ -293,8 +314,12 @@ TEST_F(GameSceneFixture, TheEndOfAChapterAsksForTheNextScene) {
         scene->getGameEnding().started = true;
         steps(127);
         EXPECT_TRUE(listener.requests.empty());
+        int cleared = Replayer::getInstance().header.chaptersCleared;
         step();
         ASSERT_EQ(listener.requests.size(), 1u) << c.chapter;
+        if (c.sceneId == SceneId::Game) {  // a story chapter that leads to the next is counted in the replay
+            EXPECT_EQ(Replayer::getInstance().header.chaptersCleared, cleared + 1) << c.chapter;
+        }
         EXPECT_EQ(listener.requests[0].sceneId, c.sceneId) << c.chapter;
         EXPECT_EQ(listener.requests[0].keepStack, c.keepStack);
         EXPECT_EQ(listener.requests[0].afterGame, c.afterGame);
