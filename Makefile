@@ -54,7 +54,7 @@ fuzz: build fuzz-build
 	bash scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
 
 test-fuzz: build fuzz-build
-	bash scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_CI_SECONDS) $(JOBS)
+	bash scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_CI_SECONDS) $(JOBS) 1
 
 bench: build
 	$(HEADLESS_ENV) $(BUILD)/talvesk_bench

@@ -1,6 +1,7 @@
 #include "ChapterData.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "BossTables.h"
@@ -59,11 +60,7 @@ ChapterData* loadFrom(const char* name) {
     return record;
 }
 
-bool existsAt(const char* name) {
-    ChapterData* record = loadFrom(name);
-    delete record;
-    return record != nullptr;
-}
+bool existsAt(const char* name) { return std::unique_ptr<ChapterData>(loadFrom(name)) != nullptr; }
 
 void writeTo(const ChapterData& record, const char* name, const char* operation, int line) {
     uint8_t bytes[ChapterData::FILE_SIZE];
