@@ -5,6 +5,10 @@
 #include "Chapter3BossPatternsA.h"
 #include "Chapter3BossPatternsB.h"
 #include "Chapter3BossPatternsC.h"
+#include "Chapter5BossPatternsA.h"
+#include "Chapter5BossPatternsB.h"
+#include "Chapter5BossPatternsC.h"
+#include "Chapter5LastSpell.h"
 
 #include "Boss.h"
 
@@ -71,23 +75,53 @@ void BarrageEasy::Barrage035() {}
 void BarrageEasy::Barrage036() {}
 void BarrageEasy::Barrage037() {}
 void BarrageEasy::Barrage038() {}
-void BarrageEasy::Barrage039() {}
-void BarrageEasy::Barrage040() {}
-void BarrageEasy::Barrage041() {}
-void BarrageEasy::Barrage042() {}
-void BarrageEasy::Barrage043() {}
-void BarrageEasy::Barrage044() {}
-void BarrageEasy::Barrage045() {}
-void BarrageEasy::Barrage046() {}
-void BarrageEasy::Barrage047() {}
-void BarrageEasy::Barrage048() {}
-void BarrageEasy::Barrage049() {}
-void BarrageEasy::Barrage050() {}
-void BarrageEasy::Barrage051() {}
-void BarrageEasy::Barrage052() {}
-void BarrageEasy::Barrage053() {}
-void BarrageEasy::Barrage054() {}
-void BarrageEasy::Barrage055() {}
+void BarrageEasy::Barrage039() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows039[0]); }
+void BarrageEasy::Barrage040() {
+    Chapter5BossPatternsA::barrage040(*this, Chapter5BossPatternsA::rows040[0]);
+}
+void BarrageEasy::Barrage041() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows041[0]); }
+void BarrageEasy::Barrage042() {
+    Chapter5BossPatternsA::barrage042(*this, Chapter5BossPatternsA::rows042[0]);
+}
+void BarrageEasy::Barrage043() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows043[0]); }
+void BarrageEasy::Barrage044() {
+    Chapter5BossPatternsA::barrage044(*this, Chapter5BossPatternsA::rows044[0]);
+}
+void BarrageEasy::Barrage045() {
+    Chapter5BossPatternsA::barrage045(*this, Chapter5BossPatternsA::rows045[0]);
+}
+void BarrageEasy::Barrage046() {
+    Chapter5BossPatternsA::barrage046(*this, Chapter5BossPatternsA::rows046[0]);
+}
+void BarrageEasy::Barrage047() {
+    Chapter5BossPatternsB::barrage047(*this, Chapter5BossPatternsB::rows047[0]);
+}
+void BarrageEasy::Barrage048() {
+    Chapter5BossPatternsB::barrage048(*this, Chapter5BossPatternsB::rows048[0]);
+}
+void BarrageEasy::Barrage049() {
+    Chapter5BossPatternsB::barrage049(*this, Chapter5BossPatternsB::rows049[0]);
+}
+void BarrageEasy::Barrage050() {
+    Chapter5BossPatternsB::barrage050(*this, Chapter5BossPatternsB::rows050[0]);
+}
+void BarrageEasy::Barrage051() {
+    Chapter5BossPatternsC::barrage051(*this, Chapter5BossPatternsC::rows051[0]);
+}
+void BarrageEasy::Barrage052() {
+    Chapter5BossPatternsC::barrage052(*this, Chapter5BossPatternsC::rows052[0]);
+}
+void BarrageEasy::Barrage053() {
+    Chapter5BossPatternsC::barrage053(*this, Chapter5BossPatternsC::rows053[0]);
+}
+void BarrageEasy::Barrage054() {
+    Chapter5BossPatternsC::barrage054(*this, Chapter5BossPatternsC::rows054[0]);
+}
+void BarrageEasy::Barrage055() { Chapter5LastSpell::barrage055(*this, Chapter5LastSpell::rows055[0]); }
+int BarrageEasy::getBulletColorFor55(int number) {
+    const Chapter5LastSpell::Row055& k = Chapter5LastSpell::rows055[0];
+    return Chapter5LastSpell::selectColor(number, k.colorOperation, k.colorLine);
+}
 void BarrageEasy::Barrage056() {}
 void BarrageEasy::Barrage057() {}
 void BarrageEasy::Barrage058() {}

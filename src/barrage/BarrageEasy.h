@@ -7,4 +7,7 @@ class BarrageEasy : public BarrageBoss {
     using BarrageBoss::BarrageBoss;
 
     BARRAGE_PATTERN_SLOTS(BARRAGE_SLOT_OVERRIDE)
+
+    // The colour cell of a launch circle number 0..3 of slot 55; any other number is fatal.
+    int getBulletColorFor55(int number);
 };

@@ -5,6 +5,10 @@
 #include "Chapter3BossPatternsA.h"
 #include "Chapter3BossPatternsB.h"
 #include "Chapter3BossPatternsC.h"
+#include "Chapter5BossPatternsA.h"
+#include "Chapter5BossPatternsB.h"
+#include "Chapter5BossPatternsC.h"
+#include "Chapter5LastSpell.h"
 
 #include "Boss.h"
 
@@ -71,23 +75,53 @@ void BarrageHard::Barrage035() {}
 void BarrageHard::Barrage036() {}
 void BarrageHard::Barrage037() {}
 void BarrageHard::Barrage038() {}
-void BarrageHard::Barrage039() {}
-void BarrageHard::Barrage040() {}
-void BarrageHard::Barrage041() {}
-void BarrageHard::Barrage042() {}
-void BarrageHard::Barrage043() {}
-void BarrageHard::Barrage044() {}
-void BarrageHard::Barrage045() {}
-void BarrageHard::Barrage046() {}
-void BarrageHard::Barrage047() {}
-void BarrageHard::Barrage048() {}
-void BarrageHard::Barrage049() {}
-void BarrageHard::Barrage050() {}
-void BarrageHard::Barrage051() {}
-void BarrageHard::Barrage052() {}
-void BarrageHard::Barrage053() {}
-void BarrageHard::Barrage054() {}
-void BarrageHard::Barrage055() {}
+void BarrageHard::Barrage039() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows039[2]); }
+void BarrageHard::Barrage040() {
+    Chapter5BossPatternsA::barrage040(*this, Chapter5BossPatternsA::rows040[2]);
+}
+void BarrageHard::Barrage041() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows041[2]); }
+void BarrageHard::Barrage042() {
+    Chapter5BossPatternsA::barrage042(*this, Chapter5BossPatternsA::rows042[2]);
+}
+void BarrageHard::Barrage043() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows043[2]); }
+void BarrageHard::Barrage044() {
+    Chapter5BossPatternsA::barrage044(*this, Chapter5BossPatternsA::rows044[2]);
+}
+void BarrageHard::Barrage045() {
+    Chapter5BossPatternsA::barrage045(*this, Chapter5BossPatternsA::rows045[2]);
+}
+void BarrageHard::Barrage046() {
+    Chapter5BossPatternsA::barrage046(*this, Chapter5BossPatternsA::rows046[2]);
+}
+void BarrageHard::Barrage047() {
+    Chapter5BossPatternsB::barrage047(*this, Chapter5BossPatternsB::rows047[2]);
+}
+void BarrageHard::Barrage048() {
+    Chapter5BossPatternsB::barrage048(*this, Chapter5BossPatternsB::rows048[2]);
+}
+void BarrageHard::Barrage049() {
+    Chapter5BossPatternsB::barrage049(*this, Chapter5BossPatternsB::rows049[2]);
+}
+void BarrageHard::Barrage050() {
+    Chapter5BossPatternsB::barrage050(*this, Chapter5BossPatternsB::rows050[2]);
+}
+void BarrageHard::Barrage051() {
+    Chapter5BossPatternsC::barrage051(*this, Chapter5BossPatternsC::rows051[2]);
+}
+void BarrageHard::Barrage052() {
+    Chapter5BossPatternsC::barrage052(*this, Chapter5BossPatternsC::rows052[2]);
+}
+void BarrageHard::Barrage053() {
+    Chapter5BossPatternsC::barrage053(*this, Chapter5BossPatternsC::rows053[2]);
+}
+void BarrageHard::Barrage054() {
+    Chapter5BossPatternsC::barrage054(*this, Chapter5BossPatternsC::rows054[2]);
+}
+void BarrageHard::Barrage055() { Chapter5LastSpell::barrage055(*this, Chapter5LastSpell::rows055[2]); }
+int BarrageHard::getBulletColor(int number) {
+    const Chapter5LastSpell::Row055& k = Chapter5LastSpell::rows055[2];
+    return Chapter5LastSpell::selectColor(number, k.colorOperation, k.colorLine);
+}
 void BarrageHard::Barrage056() {}
 void BarrageHard::Barrage057() {}
 void BarrageHard::Barrage058() {}

@@ -5,6 +5,10 @@
 #include "Chapter3BossPatternsA.h"
 #include "Chapter3BossPatternsB.h"
 #include "Chapter3BossPatternsC.h"
+#include "Chapter5BossPatternsA.h"
+#include "Chapter5BossPatternsB.h"
+#include "Chapter5BossPatternsC.h"
+#include "Chapter5LastSpell.h"
 
 #include "Boss.h"
 
@@ -101,23 +105,53 @@ void BarrageNormal::Barrage035() {}
 void BarrageNormal::Barrage036() {}
 void BarrageNormal::Barrage037() {}
 void BarrageNormal::Barrage038() {}
-void BarrageNormal::Barrage039() {}
-void BarrageNormal::Barrage040() {}
-void BarrageNormal::Barrage041() {}
-void BarrageNormal::Barrage042() {}
-void BarrageNormal::Barrage043() {}
-void BarrageNormal::Barrage044() {}
-void BarrageNormal::Barrage045() {}
-void BarrageNormal::Barrage046() {}
-void BarrageNormal::Barrage047() {}
-void BarrageNormal::Barrage048() {}
-void BarrageNormal::Barrage049() {}
-void BarrageNormal::Barrage050() {}
-void BarrageNormal::Barrage051() {}
-void BarrageNormal::Barrage052() {}
-void BarrageNormal::Barrage053() {}
-void BarrageNormal::Barrage054() {}
-void BarrageNormal::Barrage055() {}
+void BarrageNormal::Barrage039() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows039[1]); }
+void BarrageNormal::Barrage040() {
+    Chapter5BossPatternsA::barrage040(*this, Chapter5BossPatternsA::rows040[1]);
+}
+void BarrageNormal::Barrage041() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows041[1]); }
+void BarrageNormal::Barrage042() {
+    Chapter5BossPatternsA::barrage042(*this, Chapter5BossPatternsA::rows042[1]);
+}
+void BarrageNormal::Barrage043() { Chapter5BossPatternsA::sweep(*this, Chapter5BossPatternsA::rows043[1]); }
+void BarrageNormal::Barrage044() {
+    Chapter5BossPatternsA::barrage044(*this, Chapter5BossPatternsA::rows044[1]);
+}
+void BarrageNormal::Barrage045() {
+    Chapter5BossPatternsA::barrage045(*this, Chapter5BossPatternsA::rows045[1]);
+}
+void BarrageNormal::Barrage046() {
+    Chapter5BossPatternsA::barrage046(*this, Chapter5BossPatternsA::rows046[1]);
+}
+void BarrageNormal::Barrage047() {
+    Chapter5BossPatternsB::barrage047(*this, Chapter5BossPatternsB::rows047[1]);
+}
+void BarrageNormal::Barrage048() {
+    Chapter5BossPatternsB::barrage048(*this, Chapter5BossPatternsB::rows048[1]);
+}
+void BarrageNormal::Barrage049() {
+    Chapter5BossPatternsB::barrage049(*this, Chapter5BossPatternsB::rows049[1]);
+}
+void BarrageNormal::Barrage050() {
+    Chapter5BossPatternsB::barrage050(*this, Chapter5BossPatternsB::rows050[1]);
+}
+void BarrageNormal::Barrage051() {
+    Chapter5BossPatternsC::barrage051(*this, Chapter5BossPatternsC::rows051[1]);
+}
+void BarrageNormal::Barrage052() {
+    Chapter5BossPatternsC::barrage052(*this, Chapter5BossPatternsC::rows052[1]);
+}
+void BarrageNormal::Barrage053() {
+    Chapter5BossPatternsC::barrage053(*this, Chapter5BossPatternsC::rows053[1]);
+}
+void BarrageNormal::Barrage054() {
+    Chapter5BossPatternsC::barrage054(*this, Chapter5BossPatternsC::rows054[1]);
+}
+void BarrageNormal::Barrage055() { Chapter5LastSpell::barrage055(*this, Chapter5LastSpell::rows055[1]); }
+int BarrageNormal::getBulletColor(int number) {
+    const Chapter5LastSpell::Row055& k = Chapter5LastSpell::rows055[1];
+    return Chapter5LastSpell::selectColor(number, k.colorOperation, k.colorLine);
+}
 void BarrageNormal::Barrage056() {}
 void BarrageNormal::Barrage057() {}
 void BarrageNormal::Barrage058() {}

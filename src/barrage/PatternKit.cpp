@@ -104,3 +104,22 @@ void PatternKit::fireworkBurst(Barrage& b, float x, float y, int n, float bound,
         ring(b, p, x, y, n, r + turn);
     }
 }
+
+void PatternKit::turnedRing(Barrage& b, const BulletPrm& p, float x, float y, int n, float step, float base,
+                            float offset) {
+    for (int i = 0; i < n; i++) fire(b, p, x, y, (float)i * step + base + offset);
+}
+
+Launcher* PatternKit::launcherAt(BarrageBoss& b, size_t i) {
+    return i < b.launchers.size() ? b.launchers[i] : nullptr;
+}
+
+void PatternKit::deleteAllBullets(Barrage& b) {
+    for (Bullet* bullet : b.bullets) delete bullet;
+    b.bullets.clear();
+}
+
+void PatternKit::deleteAllLaunchers(BarrageBoss& b) {
+    for (Launcher* l : b.launchers) delete l;
+    b.launchers.clear();
+}

@@ -1,6 +1,8 @@
 // The shared vocabulary of the boss patterns: schedules, aim, fans and rings, the reflecting walk,
 // launch circles and the speed steps. Single precision unless a helper says otherwise.
 #pragma once
+#include <cstddef>
+
 #include "BulletPrm.h"
 
 class Barrage;
@@ -70,4 +72,13 @@ class PatternKit {
     // A firework burst of 22 rings from (x, y): ring j draws its offset randPlusMinus(bound) (plus turn),
     // speed 0.4 + 0.2 j in double, colour j mod 8, Kome, additive, the given state.
     static void fireworkBurst(Barrage& b, float x, float y, int n, float bound, float turn, int state);
+
+    // n bullets at (i * step + base) + offset, summed in that order.
+    static void turnedRing(Barrage& b, const BulletPrm& p, float x, float y, int n, float step, float base,
+                           float offset);
+    // The launch circle at index i, or null when there is none (the framework drops those that left).
+    static Launcher* launcherAt(BarrageBoss& b, size_t i);
+    // Deletes every bullet, or every launch circle, at once and without effects.
+    static void deleteAllBullets(Barrage& b);
+    static void deleteAllLaunchers(BarrageBoss& b);
 };

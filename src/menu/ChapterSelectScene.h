@@ -1,8 +1,26 @@
-// The continue-or-restart choice (a placeholder until the scene itself is built).
+// The choice between continuing the checkpoint of the first story part and starting it over.
 #pragma once
-#include "PlaceholderScene.h"
+#include "FadableScene.h"
+#include "GameScenePrm.h"
+#include "LevelItem.h"
+#include "ScenePrmBase.h"
 
-class ChapterSelectScene : public PlaceholderScene {
+class ChapterSelectScene : public FadableScene {
   public:
     ChapterSelectScene(ISceneChangedListener* listener, const ScenePrmBase* prm);
+    ~ChapterSelectScene() override;
+    bool update() override;
+    void draw() override;
+    int getFadeFrames() override { return 20; }
+
+    bool isContinueChosen() const { return continueChosen; }
+    const GameScenePrm& getPrm() const { return prm; }
+
+  private:
+    int tiles[3] = {-1, -1, -1};
+    int background = -1;
+    LevelItem continueItem;
+    LevelItem restartItem;
+    bool continueChosen = true;
+    GameScenePrm prm;
 };

@@ -1,8 +1,20 @@
-// The introduction of a part of the story (a placeholder until the scene itself is built).
+// The two help pages of the story: Shot turns the page, then closes; Bomb closes at once.
 #pragma once
-#include "PlaceholderScene.h"
+#include "FadableScene.h"
+#include "ScenePrmBase.h"
 
-class ShoIntroScene : public PlaceholderScene {
+class ShoIntroScene : public FadableScene {
   public:
     ShoIntroScene(ISceneChangedListener* listener, const ScenePrmBase* prm);
+    ~ShoIntroScene() override;
+    bool update() override;
+    void draw() override;
+    int getFadeFrames() override { return 60; }
+
+    int getPage() const { return page; }
+
+  private:
+    int background = -1;
+    int pages[2] = {-1, -1};
+    int page = 0;
 };

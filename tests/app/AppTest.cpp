@@ -34,13 +34,14 @@ TEST_F(AppLoop, RunsFromTheLogoToTheTitleMenu) {
     app.startLoop();
     ASSERT_EQ(app.getLooper()->getTopSceneId(), SceneId::Logo);
     int passes = 0;
-    while (app.getLooper()->getTopSceneId() == SceneId::Logo && passes < 400) {
+    while (app.getLooper()->getTopSceneId() == SceneId::Logo && passes < 600) {
         ASSERT_TRUE(pass(app));
         passes++;
     }
     EXPECT_EQ(app.getLooper()->getTopSceneId(), SceneId::Menu);
     EXPECT_EQ(app.getLooper()->getStackDepth(), 1);
-    EXPECT_EQ(passes, 179);
+    // 240 frames shown (the fade-in among them), then 60 of fade-out; the request is on the last.
+    EXPECT_EQ(passes, 299);
     app.finishLoop();
 }
 

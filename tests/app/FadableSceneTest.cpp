@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "FadableScene.h"
-#include "LogoScene.h"
-#include "SceneId.h"
 
 namespace {
 
@@ -15,20 +13,6 @@ class FadeProbe : public FadableScene {
 
   private:
     int frames;
-};
-
-struct Request {
-    int sceneId;
-    bool keepStack;
-    int popCount;
-};
-
-class RecordingListener : public ISceneChangedListener {
-  public:
-    void onSceneChanged(int sceneId, bool keepStack, const ScenePrmBase*, int popCount) override {
-        requests.push_back({sceneId, keepStack, popCount});
-    }
-    std::vector<Request> requests;
 };
 
 }  // namespace
@@ -87,21 +71,4 @@ TEST(FadableScene, StartFadeInRestartsTheFade) {
     EXPECT_FALSE(scene.isNotFading());
     scene.update();
     EXPECT_EQ(scene.getAlpha(), 255 / 30);
-}
-
-TEST(LogoScene, FadesInHoldsFadesOutThenReplacesTheStackWithTheTitleMenu) {
-    RecordingListener listener;
-    LogoScene logo(&listener, nullptr);
-    logo.initialize();
-    int updates = 0;
-    while (listener.requests.empty() && updates < 1000) {
-        logo.update();
-        updates++;
-    }
-    ASSERT_EQ(listener.requests.size(), 1u);
-    EXPECT_EQ(listener.requests[0].sceneId, SceneId::Menu);
-    EXPECT_FALSE(listener.requests[0].keepStack);
-    EXPECT_EQ(listener.requests[0].popCount, 0);
-    // 60 frames in, the hold, 60 frames out (the hold starts on the last fade-in frame).
-    EXPECT_EQ(updates, 60 + LogoScene::HOLD_FRAMES - 1 + 60);
 }

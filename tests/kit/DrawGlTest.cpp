@@ -416,3 +416,4 @@ TEST(GlKitFrameTest, PresentDrawsTheDebugTextOverTheFrame) {
 }
 
 }  // namespace
+

@@ -40,13 +40,13 @@ class Playtest : public ::testing::Test {
 }  // namespace
 
 TEST_F(Playtest, RunsFromTheLogoToTheTitleMenuAndReportsJson) {
-    HarnessRun run = runPlaytest("--backend null --frames 250 --seed 7");
+    HarnessRun run = runPlaytest("--backend null --frames 400 --seed 7");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.lastLine.find("\"frames\":250,"), std::string::npos) << run.lastLine;
+    EXPECT_NE(run.lastLine.find("\"frames\":400,"), std::string::npos) << run.lastLine;
     EXPECT_NE(run.lastLine.find("\"scene\":9,"), std::string::npos) << run.lastLine;
     EXPECT_NE(run.lastLine.find("\"hash\":\""), std::string::npos) << run.lastLine;
 
-    HarnessRun again = runPlaytest("--backend null --frames 250 --seed 7");
+    HarnessRun again = runPlaytest("--backend null --frames 400 --seed 7");
     EXPECT_EQ(again.lastLine, run.lastLine);
     HarnessRun logo = runPlaytest("--backend null --frames 100 --seed 7");
     EXPECT_NE(logo.lastLine.find("\"scene\":0,"), std::string::npos) << logo.lastLine;

@@ -20,6 +20,7 @@
 #include "Art.h"
 #include "Canvas.h"
 #include "Manifest.h"
+#include "MenuArt.h"
 #include "Sound.h"
 
 namespace fs = std::filesystem;
@@ -100,7 +101,7 @@ bool runJob(const Job& job) {
     switch (e.kind) {
         case Kind::Image: {
             Canvas c(e.width, e.height);
-            if (!drawPicture(e, c)) {
+            if (!drawPicture(e, c) && !drawMenuPicture(e, c)) {
                 fail(std::string("no drawing for look ") + e.look);
                 return false;
             }
@@ -117,7 +118,10 @@ bool runJob(const Job& job) {
             }
             return true;
         case Kind::Music:
-            if (!writeOgg(out, synthMusic(e.param, e.loopStartMs), 0x7A1 + e.param)) {
+            if (!writeOgg(out,
+                          std::string(e.look) == "menuMusic" ? synthMenuMusic(e.loopStartMs)
+                                                             : synthMusic(e.param, e.loopStartMs),
+                          0x7A1 + e.param)) {
                 fail("cannot write " + out);
                 return false;
             }
@@ -185,8 +189,12 @@ int main(int argc, char** argv) {
     std::vector<Job> work;
     // Music first: the longest jobs start early.
     for (int pass = 0; pass < 2; ++pass)
-        for (const Entry& e : kManifest)
-            if ((e.kind == Kind::Music) == (pass == 0)) work.push_back({&e, {}, outDir / fs::u8path(e.path)});
+        for (const auto* list : {&kManifest[0], &kMenuManifest[0]}) {
+            int size = list == kManifest ? kManifestSize : kMenuManifestSize;
+            for (const Entry* e = list; e != list + size; ++e)
+                if ((e->kind == Kind::Music) == (pass == 0))
+                    work.push_back({e, {}, outDir / fs::u8path(e->path)});
+        }
     if (!dataDir.empty() && fs::is_directory(dataDir)) {
         std::vector<fs::path> files;
         for (const auto& it : fs::recursive_directory_iterator(dataDir))

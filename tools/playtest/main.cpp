@@ -3,7 +3,9 @@
 // one JSON line with the state digest and counts of the play, and as its last line one JSON object that
 // sums the run (frame count, top scene, a state digest, the fold of every sampled digest).
 #include <stdlib.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdint>
@@ -254,6 +256,32 @@ int padBitsOf(int buttons) {
     return bits;
 }
 
+// Wall time of each frame on the gl backend, the GPU's drawing included (the harness waits for it), so
+// a user can find and measure the densest frame of a run.
+// <chrono> does not build under the cp932 execution charset; the monotonic clock is read directly.
+double nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_nsec * 1e-6;
+}
+
+struct FrameTimes {
+    std::vector<float> ms;
+    float worst = 0;
+    long worstFrame = 0;
+
+    void add(long frame, float value) {
+        ms.push_back(value);
+        if (value > worst) worst = value, worstFrame = frame;
+    }
+    float median() {
+        if (ms.empty()) return 0;
+        auto middle = ms.begin() + static_cast<long>(ms.size() / 2);
+        std::nth_element(ms.begin(), middle, ms.end());
+        return *middle;
+    }
+};
+
 // FNV-1a over the values the frame knows outside play: top scene id, stack depth, frame counter.
 uint64_t frameHash(int sceneId, int depth, long frames) {
     uint64_t hash = PlayStateHash::START;
@@ -357,6 +385,9 @@ int main(int argc, char** argv) {
         int samples = 0, maxBullets = 0;
         auto gameScene = [looper]() { return dynamic_cast<GameScene*>(looper->getTopScene()); };
         BossProgress bossProgress;
+        const bool timeFrames = options.backend == kit::BackendKind::Gl;
+        FrameTimes frameTimes;
+        if (timeFrames) frameTimes.ms.reserve(static_cast<size_t>(options.frames));
         while (frames < options.frames) {
             setClock(frames);
             if (options.randomInput) {
@@ -366,11 +397,16 @@ int main(int argc, char** argv) {
                     scriptButtons = script[nextChange++].buttons;
                 kit::InjectPadButtons(padBitsOf(scriptButtons));
             }
+            double frameStart = nowMs();
             if (!app.runPass()) {
                 ended = true;
                 break;
             }
             frames++;
+            if (timeFrames) {
+                kit::FinishDrawing();
+                frameTimes.add(frames, static_cast<float>(nowMs() - frameStart));
+            }
             if (const GameScene* game = gameScene()) {
                 if (game->getBoss() != nullptr) bossProgress.observe(*game->getBoss());
                 PlayStateCounts counts = PlayStateHash::countsOf(*game);
@@ -422,15 +458,19 @@ int main(int argc, char** argv) {
         app.finishLoop();
 
         std::printf(
-            "{\"frames\":%ld,\"scene\":%d,\"depth\":%d,\"chapter\":%d,\"level\":%d,\"ended\":%s,\"fps\":%.1f,\"hash\":\"%016" PRIx64
-            "\",\"samples\":%d,\"runHash\":\"%016" PRIx64
+            "{\"frames\":%ld,\"scene\":%d,\"depth\":%d,\"chapter\":%d,\"level\":%d,\"ended\":%s,\"fps\":%.1f,"
+            "\"hash\":\"%016" PRIx64 "\",\"samples\":%d,\"runHash\":\"%016" PRIx64
             "\",\"maxBullets\":%d,\"score\":%d,\"bombs\":%d,\"power\":%d,\"graze\":%d,\"bossEncounter\":%d,"
             "\"bossPhase\":%d,\"bossActive\":%s,\"bossPhasesFought\":%d,\"spellsCaptured\":%d,"
-            "\"spellsFailed\":%d}\n",
-            frames, sceneId, depth, chapter, level, ended ? "true" : "false", shownFps, hash, samples, runHash, maxBullets,
-            data.score, data.bombs, data.power, data.graze, bossEncounter, bossPhase,
+            "\"spellsFailed\":%d",
+            frames, sceneId, depth, chapter, level, ended ? "true" : "false", shownFps, hash, samples,
+            runHash, maxBullets, data.score, data.bombs, data.power, data.graze, bossEncounter, bossPhase,
             bossActive ? "true" : "false", bossProgress.phasesFought, bossProgress.spellsCaptured,
             bossProgress.spellsFailed);
+        if (timeFrames)
+            std::printf(",\"drawMsMedian\":%.2f,\"drawMsWorst\":%.2f,\"drawWorstFrame\":%ld",
+                        frameTimes.median(), frameTimes.worst, frameTimes.worstFrame);
+        std::printf("}\n");
         exitCode = screenshotFailed ? 1 : 0;
     }
     if (!tempRoot.empty()) std::filesystem::remove_all(tempRoot, ec);

@@ -49,4 +49,8 @@ void ClearDrawRecords();
 // Draw calls (GPU batches) issued for the last presented frame.
 int LastFrameBatchCount();
 
+// Sends what is queued to the GPU and waits until it is drawn (for measuring frame costs; the game
+// never needs it). Nothing on the null backend.
+void FinishDrawing();
+
 }  // namespace kit

@@ -1,6 +1,7 @@
 // Draw state, batching, draw targets, the virtual screen and its presentation.
 #include "render/Renderer.h"
 
+#include <malloc.h>
 #include <png.h>
 
 #include <SDL.h>
@@ -45,8 +46,12 @@ struct State {
     std::vector<Image> images;
 
     // GL objects.
-    GLuint program = 0, vao = 0, vbo = 0, samplers[2] = {0, 0};
-    GLint uScale = -1, uTestMode = -1, uTestRef = -1, uTex = -1;
+    // The 2D program without (0) and with (1) the alpha test.
+    struct Program {
+        GLuint id = 0;
+        GLint uScale = -1, uTestMode = -1, uTestRef = -1, uTex = -1;
+    } programs[2];
+    GLuint vao = 0, vbo = 0, samplers[2] = {0, 0};
     std::shared_ptr<Texture> screen;
     GLuint screenDepth = 0;
     std::shared_ptr<Texture> atlas;
@@ -96,8 +101,11 @@ void main() {
 )";
 
 // Alpha test rules: 1 never, 2 less, 3 equal, 4 less or equal, 5 greater, 6 not equal,
-// 7 greater or equal, 8 always; anything else is off.
-const char* kFragmentShader = R"(#version 330 core
+// 7 greater or equal, 8 always; anything else is off. The shader is built twice, with and without the
+// test, so fragments pay for the test only while a rule is set.
+const char* kFragmentShaderHead = R"(#version 330 core
+)";
+const char* kFragmentShaderBody = R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vOpaque;
@@ -108,20 +116,20 @@ out vec4 fragColor;
 void main() {
     vec4 t = texture(uTex, vUv);
     if (vOpaque > 0.5) t.a = 1.0;
-    if (uTestMode >= 1 && uTestMode <= 8) {
-        float a = floor(t.a * 255.0 + 0.5);
-        bool pass = uTestMode == 8 || (uTestMode == 2 && a < uTestRef) || (uTestMode == 3 && a == uTestRef) ||
-                    (uTestMode == 4 && a <= uTestRef) || (uTestMode == 5 && a > uTestRef) ||
-                    (uTestMode == 6 && a != uTestRef) || (uTestMode == 7 && a >= uTestRef);
-        if (!pass) discard;
-    }
+#ifdef ALPHA_TEST
+    float a = floor(t.a * 255.0 + 0.5);
+    bool pass = uTestMode == 8 || (uTestMode == 2 && a < uTestRef) || (uTestMode == 3 && a == uTestRef) ||
+                (uTestMode == 4 && a <= uTestRef) || (uTestMode == 5 && a > uTestRef) ||
+                (uTestMode == 6 && a != uTestRef) || (uTestMode == 7 && a >= uTestRef);
+    if (!pass) discard;
+#endif
     fragColor = vec4(t.rgb * vColor.rgb, t.a * vColor.a);
 }
 )";
 
-GLuint Compile(GLenum type, const char* source) {
+GLuint Compile(GLenum type, const char* const* sources, int count) {
     GLuint shader = gl.CreateShader(type);
-    gl.ShaderSource(shader, 1, &source, nullptr);
+    gl.ShaderSource(shader, count, sources, nullptr);
     gl.CompileShader(shader);
     GLint ok = 0;
     gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -131,6 +139,48 @@ GLuint Compile(GLenum type, const char* source) {
         std::fprintf(stderr, "kit: shader compile failed: %s\n", log);
     }
     return shader;
+}
+
+// The software GL driver allocates its scene memory anew every frame. By default the C library gives
+// large blocks back to the kernel at once (and trims the heap), so the same pages fault in again on
+// the next frame. Keep large blocks on the heap and the heap from shrinking: the memory is reused.
+void KeepHeapBetweenFrames() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+}
+
+// Builds the 2D program, with or without the alpha test.
+bool BuildProgram(bool alphaTest, State::Program& out) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, &kVertexShader, 1);
+    const char* fragment[3] = {kFragmentShaderHead, alphaTest ? "#define ALPHA_TEST\n" : "",
+                               kFragmentShaderBody};
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, 3);
+    GLuint program = gl.CreateProgram();
+    gl.AttachShader(program, vs);
+    gl.AttachShader(program, fs);
+    gl.LinkProgram(program);
+    gl.DeleteShader(vs);
+    gl.DeleteShader(fs);
+    GLint linked = 0;
+    gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024];
+        gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
+        std::fprintf(stderr, "kit: shader link failed: %s\n", log);
+        gl.DeleteProgram(program);
+        return false;
+    }
+    out.id = program;
+    out.uScale = gl.GetUniformLocation(program, "uScale");
+    out.uTestMode = gl.GetUniformLocation(program, "uTestMode");
+    out.uTestRef = gl.GetUniformLocation(program, "uTestRef");
+    out.uTex = gl.GetUniformLocation(program, "uTex");
+    gl.UseProgram(program);
+    gl.Uniform1i(out.uTex, 0);
+    return true;
 }
 
 Texture* TargetTexture() {
@@ -144,10 +194,13 @@ void ApplyTargetState() {
     Texture* t = TargetTexture();
     gl.BindFramebuffer(GL_FRAMEBUFFER, t->fbo);
     gl.Viewport(0, 0, t->width, t->height);
-    gl.UseProgram(s.program);
-    gl.Uniform2f(s.uScale, 2.0f / t->width, 2.0f / t->height);
-    gl.Uniform1i(s.uTestMode, s.alphaTestMode);
-    gl.Uniform1f(s.uTestRef, static_cast<float>(s.alphaTestRef));
+    const State::Program& p = s.programs[s.alphaTestMode != -1 ? 1 : 0];
+    gl.UseProgram(p.id);
+    gl.Uniform2f(p.uScale, 2.0f / t->width, 2.0f / t->height);
+    gl.Uniform1i(p.uTestMode, s.alphaTestMode);
+    gl.Uniform1f(p.uTestRef, static_cast<float>(s.alphaTestRef));
+    gl.BindVertexArray(s.vao);
+    gl.BindBuffer(GL_ARRAY_BUFFER, s.vbo);
     if (s.clipOn) {
         gl.Enable(GL_SCISSOR_TEST);
         // Draw targets are stored top row first, so screen y is GL window y.
@@ -253,11 +306,14 @@ void Flush() {
             break;
     }
     gl.BindTexture(GL_TEXTURE_2D, s.batchTexture);
-    GLsizeiptr bytes = static_cast<GLsizeiptr>(s.vertices.size() * sizeof(Vertex));
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxVertices * sizeof(Vertex)), nullptr,
-                  GL_STREAM_DRAW);
-    gl.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, s.vertices.data());
-    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(s.vertices.size()));
+    // The buffer is written in place at a running offset and wraps to its start when full. Giving it
+    // fresh storage per batch would make the driver allocate and clear a new block every time.
+    int count = static_cast<int>(s.vertices.size());
+    if (s.streamOffset + count > kStreamVertices) s.streamOffset = 0;
+    gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(s.streamOffset * sizeof(Vertex)),
+                     static_cast<GLsizeiptr>(count * sizeof(Vertex)), s.vertices.data());
+    gl.DrawArrays(GL_TRIANGLES, s.streamOffset, static_cast<GLsizei>(count));
+    s.streamOffset += count;
     s.batchesThisFrame++;
     s.vertices.clear();
 }
@@ -430,43 +486,29 @@ bool RendererStartup(int screenWidth, int screenHeight) {
     s.alphaTestMode = -1;
     s.batchesThisFrame = s.batchesLastFrame = 0;
     if (s.useGl) {
+        KeepHeapBetweenFrames();
         if (!LoadGlFunctions()) {
             s.useGl = false;
             s.started = false;
             return false;
         }
-        GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-        GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-        s.program = gl.CreateProgram();
-        gl.AttachShader(s.program, vs);
-        gl.AttachShader(s.program, fs);
-        gl.LinkProgram(s.program);
-        gl.DeleteShader(vs);
-        gl.DeleteShader(fs);
-        GLint linked = 0;
-        gl.GetProgramiv(s.program, GL_LINK_STATUS, &linked);
-        if (!linked) {
-            char log[1024];
-            gl.GetProgramInfoLog(s.program, sizeof log, nullptr, log);
-            std::fprintf(stderr, "kit: shader link failed: %s\n", log);
-            gl.DeleteProgram(s.program);
-            s.useGl = false;
-            s.started = false;
-            return false;
+        for (int i = 0; i < 2; i++) {
+            if (!BuildProgram(i == 1, s.programs[i])) {
+                for (State::Program& p : s.programs)
+                    if (p.id) gl.DeleteProgram(p.id), p.id = 0;
+                s.useGl = false;
+                s.started = false;
+                return false;
+            }
         }
-        s.uScale = gl.GetUniformLocation(s.program, "uScale");
-        s.uTestMode = gl.GetUniformLocation(s.program, "uTestMode");
-        s.uTestRef = gl.GetUniformLocation(s.program, "uTestRef");
-        s.uTex = gl.GetUniformLocation(s.program, "uTex");
-        gl.UseProgram(s.program);
-        gl.Uniform1i(s.uTex, 0);
 
         gl.GenVertexArrays(1, &s.vao);
         gl.BindVertexArray(s.vao);
         gl.GenBuffers(1, &s.vbo);
         gl.BindBuffer(GL_ARRAY_BUFFER, s.vbo);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxVertices * sizeof(Vertex)), nullptr,
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStreamVertices * sizeof(Vertex)), nullptr,
                       GL_STREAM_DRAW);
+        s.streamOffset = 0;
         gl.EnableVertexAttribArray(0);
         gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                                reinterpret_cast<void*>(offsetof(Vertex, x)));
@@ -534,7 +576,8 @@ void RendererShutdown() {
         gl.DeleteSamplers(2, s.samplers);
         gl.DeleteBuffers(1, &s.vbo);
         gl.DeleteVertexArrays(1, &s.vao);
-        gl.DeleteProgram(s.program);
+        for (State::Program& p : s.programs)
+            if (p.id) gl.DeleteProgram(p.id), p.id = 0;
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     s.generation++;
@@ -649,5 +692,11 @@ void SetDrawRecording(bool on) { s.recording = on; }
 const std::vector<DrawRecord>& DrawRecords() { return s.records; }
 void ClearDrawRecords() { s.records.clear(); }
 int LastFrameBatchCount() { return s.batchesLastFrame; }
+
+void FinishDrawing() {
+    if (!UsingGl()) return;
+    FlushIfDrawing();
+    gl.Finish();
+}
 
 }  // namespace kit

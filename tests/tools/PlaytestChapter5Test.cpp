@@ -1,0 +1,41 @@
+// Chapter index 4 played through by the harness on every level with a seeded random, invincible player:
+// every one of the boss's seventeen phases runs, and the same seed and input give the same digests twice.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+std::string harnessOutput(int level, const std::string& tag) {
+    std::string saveRoot = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/playtest-ch5-" + tag;
+    std::string command = std::string(TALVESK_BUILD_DIR) + "/playtest --start game --chapter 4 --level " +
+                          std::to_string(level) +
+                          " --input random:7 --invincible --seed 5 --frames 90000 --hash-every 1500 --data " +
+                          TALVESK_GAME_DIR + " --save-root " + saveRoot + " 2>/dev/null";
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe)) out += line;
+    pclose(pipe);
+    return out;
+}
+}  // namespace
+
+TEST(PlaytestChapter5, EveryLevelFightsAllSeventeenPhasesTheSameWayTwice) {
+    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
+    for (int level = 0; level < 3; level++) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        std::string a = harnessOutput(level, std::to_string(level) + "a");
+        std::string b = harnessOutput(level, std::to_string(level) + "b");
+        ASSERT_FALSE(a.empty());
+        EXPECT_EQ(a, b);
+        std::string last = a.substr(a.rfind('{'));
+        EXPECT_NE(last.find("\"bossPhasesFought\":17"), std::string::npos) << last;
+        EXPECT_NE(last.find("\"ended\":true"), std::string::npos) << last;
+        EXPECT_NE(last.find("\"samples\":"), std::string::npos) << last;
+        EXPECT_EQ(last.find("\"samples\":0,"), std::string::npos) << last;
+    }
+}
