@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target: first over its seed corpus (files the game itself writes, and the built data
 # set's scripts, pictures, sounds and texts), then for SECONDS more seconds of fuzzing each.
-# Usage: scripts/fuzz.sh FUZZ_BUILD NORMAL_BUILD SECONDS [PARALLEL]
+# Usage: scripts/fuzz.sh FUZZ_BUILD NORMAL_BUILD SECONDS [PARALLEL [SEED]]
+# A SEED fixes the fuzzer's own random choices (the short run of `make test` uses one).
 # The corpus each target grows stays in FUZZ_BUILD/corpus/<target>; a crash, a leak or a broken
 # promise of a reader stops that target and leaves its input in FUZZ_BUILD/findings/<target>/.
 set -euo pipefail
@@ -9,6 +10,8 @@ fuzz_build=$1
 normal_build=$2
 seconds=$3
 parallel=${4:-1}
+seed_option=()
+if [ -n "${5:-}" ]; then seed_option=(-seed="$5"); fi
 
 seeds=$fuzz_build/seeds
 rm -rf "$seeds"
@@ -38,7 +41,7 @@ run_one() {
     name=${name#fuzz_}
     mkdir -p "$fuzz_build/corpus/$name" "$fuzz_build/findings/$name" "$seeds/$name"
     # Leaks are not checked: a fatal report stops a reader by an exception, which may leave an open file.
-    if ! ASAN_OPTIONS=detect_leaks=0 "$exe" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
+    if ! ASAN_OPTIONS=detect_leaks=0 "$exe" "${seed_option[@]}" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$fuzz_build/findings/$name/" \
         "$fuzz_build/corpus/$name" "$seeds/$name" > "$fuzz_build/findings/$name.log" 2>&1; then
         echo "fuzz: $name FAILED (see $fuzz_build/findings/$name.log)"
