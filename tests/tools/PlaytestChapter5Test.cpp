@@ -26,19 +26,22 @@ std::string harnessOutput(int level, const std::string& tag) {
 }
 }  // namespace
 
-TEST(PlaytestChapter5, EveryLevelFightsAllSeventeenPhasesTheSameWayTwice) {
+// One test per level, so that each fits the time limit of a test under the sanitizers.
+class PlaytestChapter5 : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlaytestChapter5, FightsAllSeventeenPhasesTheSameWayTwice) {
     if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
-    for (int level = 0; level < 3; level++) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        std::string a = harnessOutput(level, std::to_string(level) + "a");
-        std::string b = harnessOutput(level, std::to_string(level) + "b");
-        ASSERT_FALSE(a.empty());
-        EXPECT_EQ(a, b);
-        std::string last = a.substr(a.rfind('{'));
-        EXPECT_NE(last.find("\"bossPhasesFought\":17"), std::string::npos) << last;
-        // The chapter's end leads to the ending comic, where the run stops.
-        EXPECT_NE(last.find("\"scene\":2,"), std::string::npos) << last;
-        EXPECT_NE(last.find("\"samples\":"), std::string::npos) << last;
-        EXPECT_EQ(last.find("\"samples\":0,"), std::string::npos) << last;
-    }
+    const int level = GetParam();
+    std::string a = harnessOutput(level, std::to_string(level) + "a");
+    std::string b = harnessOutput(level, std::to_string(level) + "b");
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    std::string last = a.substr(a.rfind('{'));
+    EXPECT_NE(last.find("\"bossPhasesFought\":17"), std::string::npos) << last;
+    // The chapter's end leads to the ending comic, where the run stops.
+    EXPECT_NE(last.find("\"scene\":2,"), std::string::npos) << last;
+    EXPECT_NE(last.find("\"samples\":"), std::string::npos) << last;
+    EXPECT_EQ(last.find("\"samples\":0,"), std::string::npos) << last;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, PlaytestChapter5, ::testing::Values(0, 1, 2));

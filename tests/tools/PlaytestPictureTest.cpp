@@ -65,11 +65,15 @@ void expectSameAsGolden(const std::string& name, const std::string& args, int fr
 
 }  // namespace
 
-TEST(PlaytestPicture, SeededFramesDrawAsPinned) {
+TEST(PlaytestPicture, AChapterFrameDrawsAsPinned) {
     if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
     // Enemies, their bullets, items and the board in chapter 1 on Normal.
     expectSameAsGolden("chapter0-normal-600.png",
                        "--start game --chapter 0 --level 1 --input random:5 --invincible", 600);
+}
+
+TEST(PlaytestPicture, ADenseSpellCardFrameDrawsAsPinned) {
+    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
     // A spell card of chapter 2 on Hard: about two thousand bullets and the layered launch circles.
     expectSameAsGolden("chapter1-hard-spell8-470.png",
                        "--start game --chapter 1 --level 2 --spell 8 --input random:3 --invincible", 470);
