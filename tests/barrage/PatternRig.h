@@ -210,10 +210,14 @@ class PatternRig {
     bool countDraws;
 };
 
+inline const char* levelName(int level) {
+    static const char* names[3] = {"Easy", "Normal", "Hard"};
+    return names[level];
+}
+
 // "Slot27NormalFrame55": the name of a parameterised case of one slot, level and frame.
 inline std::string slotCaseName(int slot, int level, int frame) {
-    static const char* levels[3] = {"Easy", "Normal", "Hard"};
-    return "Slot" + std::to_string(slot) + levels[level] + "Frame" + std::to_string(frame);
+    return "Slot" + std::to_string(slot) + levelName(level) + "Frame" + std::to_string(frame);
 }
 
 // Everything a run did over `frames` frames: bullets fired and draws per frame, then where every bullet
