@@ -150,24 +150,11 @@ bool EnsureGpu() {
         g_gpu.failed = true;
         return false;
     }
-    gl.GenVertexArrays(1, &g_gpu.vao);
-    gl.BindVertexArray(g_gpu.vao);
-    gl.GenBuffers(1, &g_gpu.vbo);
-    gl.BindBuffer(GL_ARRAY_BUFFER, g_gpu.vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStreamVertices * sizeof(Vertex)), nullptr,
-                  GL_STREAM_DRAW);
-    gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, x)));
-    gl.EnableVertexAttribArray(1);
-    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, u)));
-    gl.EnableVertexAttribArray(2);
-    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, r)));
-    gl.EnableVertexAttribArray(3);
-    gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, sr)));
+    render::CreateStream(g_gpu.vao, g_gpu.vbo, kStreamVertices, sizeof(Vertex),
+                         {{3, GL_FLOAT, false, offsetof(Vertex, x)},
+                          {2, GL_FLOAT, false, offsetof(Vertex, u)},
+                          {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, r)},
+                          {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, sr)}});
     g_gpu.streamOffset = 0;
     g_gpu.ready = true;
     g_queue.vertices.reserve(kMaxVertices);

@@ -71,6 +71,22 @@ GLuint LinkProgram(const char* vertex, const char* const* fragment, int fragment
     return program;
 }
 
+void CreateStream(GLuint& vao, GLuint& vbo, int capacity, std::size_t stride,
+                  std::initializer_list<VertexAttribute> attributes) {
+    gl.GenVertexArrays(1, &vao);
+    gl.BindVertexArray(vao);
+    gl.GenBuffers(1, &vbo);
+    gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * stride), nullptr, GL_STREAM_DRAW);
+    GLuint location = 0;
+    for (const VertexAttribute& a : attributes) {
+        gl.EnableVertexAttribArray(location);
+        gl.VertexAttribPointer(location, a.size, a.type, a.normalized ? GL_TRUE : GL_FALSE,
+                               static_cast<GLsizei>(stride), reinterpret_cast<void*>(a.offset));
+        location++;
+    }
+}
+
 void StreamTriangles(int& offset, int capacity, const void* vertices, int count, std::size_t stride) {
     // The buffer is written in place and wraps to its start when full. Giving it fresh storage per
     // batch would make the driver allocate and clear a new block every time.

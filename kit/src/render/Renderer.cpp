@@ -487,25 +487,12 @@ bool RendererStartup(int screenWidth, int screenHeight) {
             }
         }
 
-        gl.GenVertexArrays(1, &s.vao);
-        gl.BindVertexArray(s.vao);
-        gl.GenBuffers(1, &s.vbo);
-        gl.BindBuffer(GL_ARRAY_BUFFER, s.vbo);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStreamVertices * sizeof(Vertex)), nullptr,
-                      GL_STREAM_DRAW);
+        CreateStream(s.vao, s.vbo, kStreamVertices, sizeof(Vertex),
+                     {{2, GL_FLOAT, false, offsetof(Vertex, x)},
+                      {2, GL_FLOAT, false, offsetof(Vertex, u)},
+                      {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, r)},
+                      {1, GL_FLOAT, false, offsetof(Vertex, opaque)}});
         s.streamOffset = 0;
-        gl.EnableVertexAttribArray(0);
-        gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                               reinterpret_cast<void*>(offsetof(Vertex, x)));
-        gl.EnableVertexAttribArray(1);
-        gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                               reinterpret_cast<void*>(offsetof(Vertex, u)));
-        gl.EnableVertexAttribArray(2);
-        gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                               reinterpret_cast<void*>(offsetof(Vertex, r)));
-        gl.EnableVertexAttribArray(3);
-        gl.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                               reinterpret_cast<void*>(offsetof(Vertex, opaque)));
 
         gl.GenSamplers(2, s.samplers);
         for (int i = 0; i < 2; i++) {
