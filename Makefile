@@ -1,10 +1,15 @@
 # Thin wrapper: deps -> configure -> build -> data -> run / test.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+# Seconds of fuzzing per target: FUZZ_SECONDS for `make fuzz`, FUZZ_CI_SECONDS within `make test`.
+FUZZ_SECONDS ?= 600
+FUZZ_CI_SECONDS ?= 8
+FUZZ_PARALLEL ?= 2
 JOBS       ?= $(shell nproc)
 HEADLESS_ENV = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1
 
-.PHONY: all deps build run test test-normal test-asan bench clean
+.PHONY: all deps build run test test-normal test-asan test-fuzz fuzz fuzz-build bench clean
 
 all: build
 
@@ -22,20 +27,37 @@ run: deps build
 	@cd $(BUILD)/game && if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ../talvesk; \
 	  else xvfb-run -a -s "-screen 0 1280x960x24" ../talvesk; fi
 
-test: deps test-normal test-asan
+test: deps test-normal test-asan test-fuzz
 
+# Every test alone in any order (ctest), then all of them in one process in a shuffled order: no test
+# may lean on what an earlier one left behind. Nothing is retried.
 test-normal: build
-	cd $(BUILD) && $(HEADLESS_ENV) ctest --output-on-failure --repeat until-pass:3 -j $(JOBS)
+	cd $(BUILD) && $(HEADLESS_ENV) ctest --output-on-failure --schedule-random -j $(JOBS)
+	cd $(BUILD) && $(HEADLESS_ENV) ./talvesk_tests --gtest_shuffle --gtest_brief=1
 
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTALVESK_SANITIZE=ON
 
 test-asan: $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(HEADLESS_ENV) ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --repeat until-pass:3 -j $(JOBS)
+	cd $(ASAN_BUILD) && $(HEADLESS_ENV) ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --schedule-random -j $(JOBS)
+
+# The file readers' fuzz targets (clang's libFuzzer); seeds come from the normal build's writers and data.
+$(FUZZ_BUILD)/CMakeCache.txt:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVESK_FUZZ=ON
+
+fuzz-build: $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Every target over its seed corpus, then FUZZ_SECONDS of fuzzing each, FUZZ_PARALLEL at a time.
+fuzz: build fuzz-build
+	bash scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
+
+test-fuzz: build fuzz-build
+	bash scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_CI_SECONDS) $(JOBS) 1
 
 bench: build
 	$(HEADLESS_ENV) $(BUILD)/talvesk_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -193,7 +193,7 @@ def extra():
     # A sea of clouds far below, and floating islands with clouds drifting between them.
     for gx in (-1024, 0, 1024):
         s += sprite("SpriteRenderer", 1, "sky", (gx, 0, 400), size=(1024, 1024), trans=0)
-    for k in range(12):
+    for k in range(8):
         x, y = rnd.uniform(-700, 700), rnd.uniform(-512, 512)
         z = rnd.uniform(150, 350)
         sz = rnd.uniform(300, 520)
@@ -203,7 +203,7 @@ def extra():
         sc = rnd.uniform(0.5, 0.9)
         s += model(0, "island", (x, y, rnd.uniform(-60, 40)), angle=(UPRIGHT, rnd.uniform(0, 6.28), 0),
                    scale=(sc, sc, sc))
-    for k in range(5):
+    for k in range(3):
         x, y = rnd.uniform(-600, 600), rnd.uniform(-512, 512)
         sz = rnd.uniform(220, 380)
         s += sprite("SpriteRenderer", 0, "cloud", (x, y, rnd.uniform(-200, -120)), size=(sz, sz * 0.6))

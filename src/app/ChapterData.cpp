@@ -1,8 +1,10 @@
 #include "ChapterData.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "BossTables.h"
 #include "FatalError.h"
 #include "Helpers.h"
 #include "Replayer.h"
@@ -24,19 +26,32 @@ const char* const CHAPTER_FILE_NAMES[7][3] = {
     {"SavedData/ChapterEasy6.dat", "SavedData/ChapterNormal6.dat", "SavedData/ChapterLunatic6.dat"},
     {"SavedData/ChapterEasy7.dat", "SavedData/ChapterNormal7.dat", "SavedData/ChapterLunatic7.dat"},
 };
-// Phases of each chapter's boss: a resumed phase lies below this.
-const int BOSS_PHASE_COUNTS[7] = {6, 9, 12, 12, 17, 25, 5};
-
 bool replayPlays() { return Replayer::getInstance().state == ReplayState::Playing; }
 
+// A record is taken only as the game writes it: the full 84 bytes, the flag byte 0 or 1 and its three
+// unused bytes 0, the chapter and level of the file it lies in, and every field used later in range.
+// Anything else counts as no checkpoint: the chapter then starts afresh and writes a sound record.
 ChapterData* loadFrom(const char* name) {
     std::vector<uint8_t> bytes;
-    if (!SaveFile::read(getSaveFolderPath() + name, bytes, ChapterData::FILE_SIZE)) return nullptr;
+    if (!SaveFile::read(getSaveFolderPath() + name, bytes, ChapterData::FILE_SIZE + 1)) return nullptr;
+    const char* why = nullptr;
     ChapterData* record = new ChapterData();
-    record->fromBytes(bytes.data(), int(bytes.size()));
-    if (!record->isValid()) {
-        PrintDebugText("%s: checkpoint out of range (chapter %d, level %d, phase %d, frame %d), ignored\n",
-                       name, record->chapter, record->level, record->bossPhase, record->frame);
+    if (bytes.size() != size_t(ChapterData::FILE_SIZE)) {
+        why = "not 84 bytes long";
+    } else if (bytes[0] > 1 || bytes[1] != 0 || bytes[2] != 0 || bytes[3] != 0) {
+        why = "flag bytes damaged";
+    } else {
+        record->fromBytes(bytes.data(), int(bytes.size()));
+        const char* own = ChapterData::fileName(record->chapter, record->level);
+        if (std::strcmp(name, ChapterData::REPLAY_FILE_NAME) != 0 &&
+            (own == nullptr || std::strcmp(own, name) != 0))
+            why = "chapter or level of another file";
+        else if (!record->isValid())
+            why = "a field out of range";
+    }
+    if (why != nullptr) {
+        PrintDebugText("%s: checkpoint ignored (%s; chapter %d, level %d, phase %d, frame %d)\n", name, why,
+                       record->chapter, record->level, record->bossPhase, record->frame);
         delete record;
         return nullptr;
     }
@@ -45,11 +60,7 @@ ChapterData* loadFrom(const char* name) {
     return record;
 }
 
-bool existsAt(const char* name) {
-    ChapterData* record = loadFrom(name);
-    delete record;
-    return record != nullptr;
-}
+bool existsAt(const char* name) { return std::unique_ptr<ChapterData>(loadFrom(name)) != nullptr; }
 
 void writeTo(const ChapterData& record, const char* name, const char* operation, int line) {
     uint8_t bytes[ChapterData::FILE_SIZE];
@@ -94,7 +105,16 @@ const char* ChapterData::fileName(int chapter, int level) {
 }
 
 bool ChapterData::isValid() const {
-    return fileName(chapter, level) && bossPhase >= 0 && bossPhase < BOSS_PHASE_COUNTS[chapter] && frame >= 0;
+    if (!fileName(chapter, level)) return false;
+    if (power < 0 || power > MAX_POWER || bombs < 0 || score < 0 || pointItems < 0 || graze < 0) return false;
+    for (int s : categoryScore)
+        if (s < 0) return false;
+    // The game frame never passes the last encounter: its end is the last record a chapter makes.
+    if (frame < 0 || frame > bossAppearFrames[chapter][2] + 1) return false;
+    if (!atBoss) return bossPhase == 0;
+    // A boss record's phase counts from the first phase of the encounter its frame belongs to.
+    int e = frame > bossAppearFrames[chapter][1] ? 2 : frame > bossAppearFrames[chapter][0] ? 1 : 0;
+    return bossPhase >= 0 && bossPhase < encounterEndPhase(chapter, e) - encounterFirstPhase(chapter, e);
 }
 
 void ChapterData::toBytes(uint8_t out[FILE_SIZE]) const {
@@ -145,6 +165,17 @@ ChapterData* ChapterData::load(int chapter, int level) {
     if (replayPlays()) return loadReplay();
     const char* name = fileName(chapter, level);
     return name ? loadFrom(name) : nullptr;
+}
+
+ChapterData* ChapterData::loadToResume(int chapter, int level) {
+    ChapterData* record = load(chapter, level);
+    if (record != nullptr && record->chapter != chapter) {
+        PrintDebugText("checkpoint of chapter %d ignored at the start of chapter %d\n", record->chapter,
+                       chapter);
+        delete record;
+        record = nullptr;
+    }
+    return record;
 }
 
 ChapterData* ChapterData::loadReplay() { return loadFrom(REPLAY_FILE_NAME); }

@@ -9,6 +9,7 @@ class ChapterData {
   public:
     static constexpr int FILE_SIZE = 84;
     static constexpr int CATEGORY_COUNT = 9;
+    static constexpr int MAX_POWER = 500;
 
     struct Offset {
         static constexpr int atBoss = 0, power = 4, bombs = 8, score = 12, pointItems = 16, graze = 20,
@@ -22,7 +23,12 @@ class ChapterData {
 
     static bool exists(int chapter, int level);
     static bool existsReplay();
-    static ChapterData* load(int chapter, int level);  // new record or null (the caller deletes it)
+    // New record or null (the caller deletes it). A damaged record counts as missing (one debug line; the
+    // file stays in place until a sound record replaces it).
+    static ChapterData* load(int chapter, int level);
+    // The record to resume a chapter from: load, and null unless it was made in that very chapter (the
+    // main story's file of a level is shared by its chapters).
+    static ChapterData* loadToResume(int chapter, int level);
     static ChapterData* loadReplay();
     static void remove(int chapter, int level);
     static void removeReplay();
@@ -31,7 +37,8 @@ class ChapterData {
 
     void toBytes(uint8_t out[FILE_SIZE]) const;
     void fromBytes(const uint8_t* in, int size);  // a shorter input leaves the rest as it is
-    // The fields used as indexes or file names lie in range.
+    // Every field used later lies in range: chapter and level, power 0..500, counts not negative, the
+    // frame within the chapter, the boss phase within its encounter (0 in the game scene's records).
     bool isValid() const;
     // "SavedData/ChapterEasy1.dat" and the others, relative to the save folder; null out of range.
     static const char* fileName(int chapter, int level);

@@ -19,12 +19,17 @@ std::string reportLine() {
     return "お手数ですが、公式ホームページ(" + home + "/Talvesk/)から作者までご報告ください\n";
 }
 
+FatalStopHook g_fatalStopHook = nullptr;
+
 bool hasDisplay() {
     return kit::IsKitStarted() && kit::CurrentBackend() != kit::BackendKind::Null && !IsHeadless();
 }
 }  // namespace
 
+void setFatalStopHookForTest(FatalStopHook hook) { g_fatalStopHook = hook; }
+
 void reportFatalError(const char* message, const char* operation, int line) {
+    if (g_fatalStopHook != nullptr) g_fatalStopHook(message, operation, line);
     if (message == nullptr) message = "";
     char where[1024];
     std::snprintf(where, sizeof where, "%s", operation != nullptr ? operation : "");

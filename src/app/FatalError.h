@@ -8,3 +8,8 @@
 
 // The error text file (cp932 path): directly in the save folder.
 std::string fatalErrorFilePath();
+
+// Tests and fuzzing only: when set, reportFatalError hands its arguments here instead of reporting; the
+// hook must not return (it throws, or ends the process).
+using FatalStopHook = void (*)(const char* message, const char* operation, int line);
+void setFatalStopHookForTest(FatalStopHook hook);

@@ -49,11 +49,14 @@ void rotatePoint(float* outX, float* outY, float x, float y, float cx, float cy,
     *outY = c * dy - s * dx + cy;
 }
 
+// The sine and cosine are taken in double of the float angle, and the turn is summed in double.
 void rotatePointInPlace(float* x, float* y, float angle, float cx, float cy) {
-    float ox, oy;
-    rotatePoint(&ox, &oy, *x, *y, cx, cy, angle);
-    *x = ox;
-    *y = oy;
+    double s = std::sin(static_cast<double>(angle));
+    double c = std::cos(static_cast<double>(angle));
+    float dx = *x - cx;
+    float dy = *y - cy;
+    *x = static_cast<float>(c * dx + s * dy + cx);
+    *y = static_cast<float>(c * dy - s * dx + cy);
 }
 
 void hypotrochoid(double* outX, double* outY, double R, double r, double d, double theta) {

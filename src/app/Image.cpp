@@ -14,7 +14,14 @@ void Image::tiles(const char* path, int count, int across, int down, int w, int 
 }
 
 // A missing file leaves -1 in its member; drawing it later draws nothing.
-Image::Image() {
+Image::Image() { loadAll(); }
+
+void Image::reloadForTest() {
+    handles.clear();
+    loadAll();
+}
+
+void Image::loadAll() {
     theLast = one("dat/image/boss/theLast.png");
     playerBody = one("dat/image/player/body/静止0.png");
     playerRing = one("dat/image/player/ring.png");

@@ -8,6 +8,9 @@ class Image : public Singleton<Image> {
   public:
     // Building the singleton loads everything; App calls this right after the kit starts.
     static void load() { getInstance(); }
+    // Tests only: every picture loaded again in the kit session now running (a test suite that starts
+    // its own kit session must not draw handles of an earlier one).
+    void reloadForTest();
 
     std::vector<int> handles;  // every handle loaded, in load order
     int theLast;
@@ -64,6 +67,7 @@ class Image : public Singleton<Image> {
   private:
     friend class Singleton<Image>;
     Image();
+    void loadAll();
     int one(const char* path);
     void tiles(const char* path, int count, int across, int down, int w, int h, int* out);
 };

@@ -108,6 +108,8 @@ void Pad::save() const {
 
 void Pad::resetForTest() {
     for (int i = 0; i < PAD_BIT_COUNT; i++) count[i] = 0;
+    // The pad's counts take in the keyboard's: no key an earlier test held may count here.
+    Keyboard::getInstance().resetForTest();
     loadKeyConfig();
 }
 

@@ -72,6 +72,11 @@ bool ReplayFile::decode(const uint8_t* data, size_t size, ReplayFile& out, std::
     for (; size - pos >= size_t(ReplayEvent::SIZE); pos += ReplayEvent::SIZE) {
         ReplayEvent e{getU16(data + pos), data[pos + 2], data[pos + 3]};
         if (e.bit >= PAD_BITS) return fail("pad bit out of range");
+        // The recorder counts the first gap from the update before the first, so it is at least 1; a gap of
+        // 0 follows only an event of a lower bit of the same update. Any other gap never comes due in
+        // playback, and every event after it would wait for ever.
+        if (e.frames == 0 && (out.events.empty() || out.events.back().bit >= e.bit))
+            return fail(out.events.empty() ? "first event gap of 0" : "gap of 0 out of bit order");
         out.events.push_back(e);
     }
     return true;

@@ -68,6 +68,16 @@ bool SaveFile::exists(const std::string& path) {
     return true;
 }
 
+std::string SaveFile::keepAside(const std::string& path) {
+    for (int n = 1; n <= 99; n++) {
+        std::string aside = path + ".damaged" + (n > 1 ? std::to_string(n) : std::string());
+        if (exists(aside)) continue;
+        if (std::rename(fileSystemPath(path).c_str(), fileSystemPath(aside).c_str()) == 0) return aside;
+        return std::string();
+    }
+    return std::string();
+}
+
 bool SaveFile::remove(const std::string& path) {
     if (!exists(path)) return false;
     return std::remove(fileSystemPath(path).c_str()) == 0;

@@ -19,6 +19,9 @@ class SaveFile {
     static bool read(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes = SIZE_MAX);
     static bool exists(const std::string& path);  // opens for reading
     static bool remove(const std::string& path);  // when it exists
+    // Moves a damaged file out of the way, to the first free name of path + ".damaged", ".damaged2" ...
+    // ".damaged99"; returns that name, or an empty text when it could not be moved.
+    static std::string keepAside(const std::string& path);
     static std::string fileSystemPath(const std::string& path);
 
     // Test hook: called with the number of bytes written so far before each chunk of a write;

@@ -11,6 +11,7 @@
 #include "Md5Digest.h"
 #include "SaveFile.h"
 #include "SpellNameTable.h"
+#include "kit/system.h"
 
 namespace {
 const char MARKER[] = "Talvesk";
@@ -99,18 +100,29 @@ void SavedBarrageData::initDefaults() {
                 for (int level = 0; level < 3; level++) set(spellNameTable[chapter][i], kind, level, 0);
 }
 
+// A file whose head is not the game's (empty, another marker, a bad version line, no digest line) is moved
+// aside, so the save at exit writes a fresh file without destroying what the player had.
+static void keepDamagedFileAside(const char* why) {
+    std::string aside = SaveFile::keepAside(SavedBarrageData::filePath());
+    if (aside.empty()) {
+        PrintDebugText("SavedDataBarrage.dat: %s; it could not be moved aside\n", why);
+    } else {
+        PrintDebugText("SavedDataBarrage.dat: %s; kept as %s, counts start afresh\n", why, aside.c_str());
+    }
+}
+
 void SavedBarrageData::load() {
     std::vector<uint8_t> text;
     if (!SaveFile::read(filePath(), text)) return;
     size_t pos = 0;
     std::string line;
-    if (!nextLine(text, pos, line) || line != MARKER) return;
+    if (!nextLine(text, pos, line) || line != MARKER) return keepDamagedFileAside("no marker line");
     long long version = 0;
     if (!nextLine(text, pos, line) || line.size() > 5 || !parseLeadingInt(line.c_str(), version) ||
         version > 10000 || version < 0)
-        return;
+        return keepDamagedFileAside("bad version line");
     std::string digestLine;
-    if (!nextLine(text, pos, digestLine)) return;
+    if (!nextLine(text, pos, digestLine)) return keepDamagedFileAside("no digest line");
     std::string digestInput;
     while (nextLine(text, pos, line)) {
         digestInput += line;

@@ -88,7 +88,7 @@ Boss::Boss(Player* player, ItemRegistable* items, BulletEffectRegistable* effect
     lasers = new LaserMgr(player);
     GameCounter& counter = GameCounter::getInstance();
 
-    checkpoint = ChapterData::load(stage, level);
+    checkpoint = ChapterData::loadToResume(stage, level);
     bool resumeAtBoss = false;
     if (checkpoint != nullptr && !singleStage) {
         if (checkpoint->atBoss) {

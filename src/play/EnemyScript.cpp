@@ -1,5 +1,7 @@
 #include "EnemyScript.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,19 @@ int32_t toTruncatedInt(const char* text) {
     return static_cast<int32_t>(v);
 }
 
+// A float truncated toward zero, saturated to 32 bits (a spread drawn from a field near the int limit can
+// land on 2^31, which no int holds); not-a-number gives 0.
+int32_t saturatingInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0f) return INT32_MAX;
+    if (v < -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+// A waiting time far beyond any chapter's length waits as long as the chapter lasts: kept where the
+// movements' own sums (wait + 120 and the like) stay inside an int.
+constexpr int32_t kWaitLimit = 1 << 30;
+
 // The record of fifteen field texts; false when it cannot make a sound enemy (debug line given).
 bool convert(char fields[ENEMY_SCRIPT_FIELD_COUNT][kFieldMax + 1], EnemyAppearRecord& r, const char* path,
              int index) {
@@ -44,17 +59,19 @@ bool convert(char fields[ENEMY_SCRIPT_FIELD_COUNT][kFieldMax + 1], EnemyAppearRe
     r.xSpread = toTruncatedInt(fields[4]);
     r.y = toTruncatedInt(fields[5]);
     r.ySpread = toTruncatedInt(fields[6]);
-    r.extra = static_cast<float>(std::strtod(fields[7], nullptr));
+    double extra = std::strtod(fields[7], nullptr);
+    r.extra = std::isfinite(extra) ? static_cast<float>(std::clamp(extra, double(-FLT_MAX), double(FLT_MAX)))
+                                   : static_cast<float>(extra);
     r.barrageFrame = toInt(fields[8]);
     r.barrageType = toInt(fields[9]);
     r.bulletColor = toInt(fields[10]);
     r.bulletType = toInt(fields[11]);
     r.hp = toInt(fields[12]);
-    r.moveWait = toInt(fields[13]);
+    r.moveWait = std::clamp(toInt(fields[13]), -kWaitLimit, kWaitLimit);
     r.itemDrop = toInt(fields[14]);
     // The spreads become fixed offsets, drawn once per record in file order.
-    r.xSpread = static_cast<int32_t>(randPlusMinus(static_cast<float>(r.xSpread)));
-    r.ySpread = static_cast<int32_t>(randPlusMinus(static_cast<float>(r.ySpread)));
+    r.xSpread = saturatingInt(randPlusMinus(static_cast<float>(r.xSpread)));
+    r.ySpread = saturatingInt(randPlusMinus(static_cast<float>(r.ySpread)));
 
     if (r.hp <= 0) {
         PrintDebugText("%s: record %d skipped: hp %d", path, index, r.hp);

@@ -1,5 +1,7 @@
 #include "GameScene.h"
 
+#include <memory>
+
 #include "Background.h"
 #include "Barrage.h"
 #include "BarrageZakoEasy.h"
@@ -75,7 +77,7 @@ GameScene::GameScene(ISceneChangedListener* listener, const ScenePrmBase* prm) :
         if (singleStage) {
             buildChapterObjects();
         } else {
-            checkpoint = ChapterData::load(stage, level);
+            checkpoint = ChapterData::loadToResume(stage, level);
             if (checkpoint != nullptr) {
                 restoreChapter();
                 resumedAtBoss = checkpoint->atBoss;
@@ -154,7 +156,7 @@ void GameScene::prepareRun() {
     GameData& data = GameData::getInstance();
     bool playing = replayer.state == ReplayState::Playing;
     if (!playing) {
-        if (ChapterData::exists(stage, level)) {
+        if (std::unique_ptr<ChapterData> resumable{ChapterData::loadToResume(stage, level)}) {
             replayer.state = ReplayState::Resumed;
         } else if (startsRun(stage)) {
             replayer.state = ReplayState::Idle;

@@ -18,7 +18,11 @@ constexpr wh_t cellSizes[BulletType::Count] = {
 };
 }  // namespace
 
-ImageBullet::ImageBullet() {
+ImageBullet::ImageBullet() { loadAll(); }
+
+void ImageBullet::reloadForTest() { loadAll(); }
+
+void ImageBullet::loadAll() {
     for (int t = 0; t < BulletType::Count; t++) sizes[t] = cellSizes[t];
     for (int t = 0; t < BulletType::Count; t++) {
         LoadImageTiles(sheetFiles[t], 8, 8, 1, sizes[t].w, sizes[t].h, handles[t].data(), 0);

@@ -14,10 +14,13 @@ class ImageBullet : public Singleton<ImageBullet> {
   public:
     int getHandle(int type, int color) const;
     wh_t getSize(int type) const;  // {0, 0} (with a debug line) for a bad type
+    // Tests only: the sheets cut again in the kit session now running.
+    void reloadForTest();
 
   private:
     friend class Singleton<ImageBullet>;
     ImageBullet();
+    void loadAll();
     wh_t sizes[BulletType::Count];
     std::array<int, 8> handles[BulletType::Count];
 };

@@ -4,11 +4,14 @@
 #include <memory>
 #include <random>
 
+#include "BossTables.h"
 #include "ChapterData.h"
 #include "Replayer.h"
 #include "SaveFile.h"
 #include "SaveFolderFixture.h"
 #include "SelectedData.h"
+#include "kit/system.h"
+#include "kit/timer.h"
 
 namespace {
 class ChapterDataTest : public SaveFolderTest {
@@ -17,12 +20,19 @@ class ChapterDataTest : public SaveFolderTest {
         Replayer::getInstance().state = ReplayState::Idle;
         SaveFolderTest::TearDown();
     }
+    // A record as play makes it: a boss record at one of its chapter's encounter frames with a phase of
+    // that encounter, or a game-scene record of phase 0 up to the frame after the last encounter.
     static ChapterData randomRecord(std::mt19937& rng, int chapter, int level) {
         int categories[9];
-        for (int& c : categories) c = int(rng());
-        const int phases[7] = {6, 9, 12, 12, 17, 25, 5};
-        return ChapterData(chapter, level, rng() & 1, int(rng()), int(rng()), int(rng()), int(rng()),
-                           int(rng()), int(rng() % 100000), categories, int(rng() % phases[chapter]));
+        for (int& c : categories) c = int(rng() & 0x7FFFFFFF);
+        bool atBoss = rng() & 1;
+        int e = int(rng() % 3);
+        int frame = atBoss ? bossAppearFrames[chapter][e] : int(rng() % (bossAppearFrames[chapter][2] + 2));
+        int phases = encounterEndPhase(chapter, e) - encounterFirstPhase(chapter, e);
+        int phase = atBoss ? int(rng() % phases) : 0;
+        return ChapterData(chapter, level, atBoss, int(rng() % 501), int(rng() % 1000),
+                           int(rng() & 0x7FFFFFFF), int(rng() % 100000), int(rng() % 100000), frame,
+                           categories, phase);
     }
     static std::vector<uint8_t> bytesOf(const ChapterData& r) {
         std::vector<uint8_t> b(ChapterData::FILE_SIZE);
@@ -87,18 +97,94 @@ TEST_F(ChapterDataTest, FieldsLieAtTheirOffsets) {
     EXPECT_EQ(getI32(&b[80]), 2);
 }
 
-TEST_F(ChapterDataTest, ShortFileLoadsWithTheRestZero) {
+// Every rule a record must pass, one damaged copy of a sound record each: each counts as missing, with a
+// debug line naming its file, and the file stays where it was.
+TEST_F(ChapterDataTest, DamagedRecordsCountAsMissingAndStayInPlace) {
+    const int categories[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    // Chapter 2, Normal: the boss's 2nd phase of its 2nd encounter (phases 2 and 3 of the chapter).
+    const ChapterData sound(2, 1, true, 300, 6, 123456, 40, 50, bossAppearFrames[2][1], categories, 1);
+    const std::vector<uint8_t> good = bytesOf(sound);
+    auto with = [&](int offset, int32_t value) {
+        std::vector<uint8_t> b = good;
+        putI32(&b[size_t(offset)], value);
+        return b;
+    };
+    auto cut = [&](size_t size) { return std::vector<uint8_t>(good.begin(), good.begin() + long(size)); };
+    std::vector<uint8_t> longer = good;
+    longer.push_back(0);
+    std::vector<uint8_t> flag2 = good, unused = good;
+    flag2[0] = 2;
+    unused[2] = 0x40;
+    using O = ChapterData::Offset;
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"cut to 10 bytes", cut(10)},
+        {"cut to 83 bytes", cut(83)},
+        {"85 bytes", longer},
+        {"flag byte 2", flag2},
+        {"unused byte set", unused},
+        {"chapter of another file", with(O::chapter, 5)},
+        {"level of another file", with(O::level, 0)},
+        {"chapter 7", with(O::chapter, 7)},
+        {"negative power", with(O::power, -1)},
+        {"power 501", with(O::power, 501)},
+        {"negative bombs", with(O::bombs, -3)},
+        {"negative score", with(O::score, -1)},
+        {"negative point items", with(O::pointItems, -1)},
+        {"negative graze", with(O::graze, -1)},
+        {"negative category score", with(O::categoryScore + 4 * 3, -1)},
+        {"negative frame", with(O::frame, -1)},
+        {"frame past the chapter", with(O::frame, bossAppearFrames[2][2] + 2)},
+        {"huge frame", with(O::frame, 0x7FFFFFFF)},
+        {"phase past the encounter", with(O::bossPhase, 2)},
+        {"negative phase", with(O::bossPhase, -1)},
+        {"game-scene record with a phase",
+         [&] {
+             std::vector<uint8_t> b = with(O::bossPhase, 1);
+             b[0] = 0;
+             return b;
+         }()},
+    };
+    writeBytes("SavedData/ChapterNormal1.dat", good);
+    ASSERT_TRUE(ChapterData::exists(2, 1));
+    std::unique_ptr<ChapterData> back(ChapterData::load(2, 1));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->bossPhase, 1);
+    for (const auto& c : cases) {
+        writeBytes("SavedData/ChapterNormal1.dat", c.bytes);
+        ClearDebugText();
+        EXPECT_FALSE(ChapterData::exists(2, 1)) << c.what;
+        EXPECT_EQ(ChapterData::load(2, 1), nullptr) << c.what;
+        EXPECT_EQ(ChapterData::loadToResume(2, 1), nullptr) << c.what;
+        std::string said;
+        for (const std::string& line : kit::DebugTextLines()) said += line;
+        EXPECT_THAT(said, ::testing::HasSubstr("SavedData/ChapterNormal1.dat")) << c.what;
+        EXPECT_EQ(readBytes("SavedData/ChapterNormal1.dat"), c.bytes) << c.what;
+    }
+    // The extreme values a sound record may hold still load.
+    for (auto [offset, value] : {std::pair{int(O::power), 500},
+                                 {int(O::power), 0},
+                                 {int(O::bombs), 0x7FFFFFFF},
+                                 {int(O::bossPhase), 0}}) {
+        writeBytes("SavedData/ChapterNormal1.dat", with(offset, value));
+        EXPECT_TRUE(ChapterData::exists(2, 1)) << offset << " " << value;
+    }
+}
+
+// The story's file of a level serves all five main chapters; a chapter resumes only from its own record.
+TEST_F(ChapterDataTest, AChapterResumesOnlyFromItsOwnRecord) {
     const int categories[9] = {};
-    std::vector<uint8_t> b = bytesOf(ChapterData(0, 0, false, 300, 6, 1000, 0, 0, 0, categories, 0));
-    b.resize(10);
-    writeBytes("SavedData/ChapterEasy1.dat", b);
-    std::unique_ptr<ChapterData> r(ChapterData::load(2, 0));
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->power, 300);
-    EXPECT_EQ(getI32(&b[8]) & 0xFFFF, r->bombs & 0xFFFF);
-    EXPECT_EQ(r->score, 0);
-    EXPECT_EQ(r->chapter, 0);
-    EXPECT_EQ(r->pausedMs, 0);
+    ChapterData(3, 0, false, 100, 3, 0, 0, 0, 20, categories, 0).save();
+    std::unique_ptr<ChapterData> story(ChapterData::load(0, 0));  // what the difficulty choice reads
+    ASSERT_TRUE(story);
+    EXPECT_EQ(story->chapter, 3);
+    EXPECT_EQ(ChapterData::loadToResume(0, 0), nullptr);
+    std::unique_ptr<ChapterData> own(ChapterData::loadToResume(3, 0));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->frame, 20);
 }
 
 TEST_F(ChapterDataTest, OutOfRangeRecordsCountAsMissing) {
@@ -125,6 +211,32 @@ TEST_F(ChapterDataTest, OutOfRangeRecordsCountAsMissing) {
     EXPECT_FALSE(fileExists("SavedData/ChapterEasy1.dat"));
     EXPECT_EQ(ChapterData::load(9, 0), nullptr);
     EXPECT_FALSE(ChapterData::exists(0, 9));
+}
+
+// Loading stamps the record with the clock of that moment and no paused time, so the time the program was
+// not running earns no money; a retry from memory does the same in the scene.
+TEST_F(ChapterDataTest, LoadingStampsTheClockOfThatMoment) {
+    int now = 5000;
+    kit::SetClockSource([&now] { return now; });
+    const int categories[9] = {};
+    ChapterData made(1, 2, false, 100, 3, 0, 0, 0, 40, categories, 0);
+    EXPECT_EQ(made.clock, 5000);
+    made.pausedMs = 777;
+    made.save();
+    EXPECT_EQ(getI32(&readBytes("SavedData/ChapterLunatic1.dat")[64]), 5000);
+    now = 987654;
+    std::unique_ptr<ChapterData> loaded(ChapterData::load(1, 2));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->clock, 987654);
+    EXPECT_EQ(loaded->pausedMs, 0);
+    Replayer::getInstance().state = ReplayState::Playing;
+    made.save();
+    now = 1234567;
+    std::unique_ptr<ChapterData> replayed(ChapterData::load(1, 2));
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->clock, 1234567);
+    EXPECT_EQ(replayed->pausedMs, 0);
+    kit::SetClockSource(nullptr);
 }
 
 TEST_F(ChapterDataTest, WhileAReplayPlaysOnlyTheReplayFileIsTouched) {

@@ -22,11 +22,7 @@ fs::path sharedRoot(pid_t testProcess) {
 
 [[noreturn]] void reportInChild(const char* message, const char* where, int line, bool makeFolder) {
     fs::path root = sharedRoot(getppid());
-    // This child never returns to the test entry, so its own (empty) root goes now.
-    if (const char* own = std::getenv("TALVESK_SAVE_ROOT")) {
-        std::error_code ec;
-        fs::remove_all(own, ec);
-    }
+    // The child's own root is its parent's, which the parent removes.
     setenv("TALVESK_SAVE_ROOT", root.c_str(), 1);
     if (makeFolder) {
         // An older report with a longer text is in place: it is replaced.

@@ -92,10 +92,30 @@ TEST(Helpers, DistanceAngleAndRotation) {
 
     float px = 12, py = 10;
     rotatePointInPlace(&px, &py, 0.7f, 10, 10);
-    rotatePoint(&x, &y, 12, 10, 10, 10, 0.7f);
-    EXPECT_EQ(px, x);
-    EXPECT_EQ(py, y);
+    EXPECT_NEAR(px, x = 10 + 2 * std::cos(0.7f), 1e-5f);
+    EXPECT_NEAR(py, y = 10 - 2 * std::sin(0.7f), 1e-5f);
     EXPECT_NEAR(getDistance(px, py, 10, 10), 2.0f, 1e-5f);
+}
+
+// The in-place turn takes its sine and cosine in double of the float angle and sums in double, so a
+// point turned by a boss's wheel frame after frame lands where the double sum puts it; the float
+// formula of rotatePoint lands elsewhere for some of these points.
+TEST(Helpers, RotatePointInPlaceSumsInDouble) {
+    int differsFromFloat = 0;
+    for (int i = 0; i < 200; i++) {
+        float angle = 0.0157f * float(i) - 1.3f;
+        float x0 = 431.7f + float(i) * 3.3f, y0 = 217.9f - float(i) * 1.7f, cx = 448.25f, cy = 240.5f;
+        float x = x0, y = y0;
+        rotatePointInPlace(&x, &y, angle, cx, cy);
+        double s = std::sin(double(angle)), c = std::cos(double(angle));
+        float dx = x0 - cx, dy = y0 - cy;
+        EXPECT_EQ(x, float(c * dx + s * dy + cx)) << i;
+        EXPECT_EQ(y, float(c * dy - s * dx + cy)) << i;
+        float fx, fy;
+        rotatePoint(&fx, &fy, x0, y0, cx, cy, angle);
+        if (fx != x || fy != y) differsFromFloat++;
+    }
+    EXPECT_GT(differsFromFloat, 0);
 }
 
 TEST(Helpers, Hypotrochoid) {

@@ -244,12 +244,8 @@ TEST_F(Input, UnwritableKeyConfigIsFatal) {
     // A folder where the file should be: it can't be opened for writing.
     fs::create_directories(keyConfigFile());
     EXPECT_EXIT(
-        {
-            // The child ends inside save: its own (empty) test root goes first.
-            std::error_code ec;
-            fs::remove_all(std::getenv("TALVESK_SAVE_ROOT"), ec);
-            Pad::getInstance().save();
-        },
+        // The child shares its parent's save root, which the parent removes.
+        Pad::getInstance().save(),
         ::testing::ExitedWithCode(99), "Pad::save\\(59\\)");
     fs::remove(keyConfigFile());
 }

@@ -189,6 +189,7 @@ TEST_F(ReplayerTest, OutOfRangeFieldsCountAsMissing) {
         {"negative start count", 116 + 3, 0x80},
         {"key configuration 16", keyConfigAt, 16},
         {"event bit 16", eventAt + 2, 16},
+        {"first event gap of 0", eventAt, 0},
     };
     for (const auto& c : cases) {
         std::vector<uint8_t> b = base;
@@ -199,6 +200,24 @@ TEST_F(ReplayerTest, OutOfRangeFieldsCountAsMissing) {
         EXPECT_FALSE(why.empty());
         EXPECT_FALSE(Replayer::getInstance().startReplayFrom(b.data(), b.size())) << c.what;
         EXPECT_EQ(Replayer::getInstance().state, ReplayState::Idle);
+    }
+    // A gap of 0 follows only an event of a lower bit (several bits that changed in one update).
+    const struct {
+        std::vector<ReplayEvent> events;
+        bool sound;
+    } gaps[] = {
+        {{{1, 3, 0}, {0, 5, 0}, {0, 9, 0}, {7, 2, 0}}, true},
+        {{{0, 3, 0}}, false},
+        {{{1, 5, 0}, {0, 5, 0}}, false},
+        {{{1, 5, 0}, {0, 3, 0}}, false},
+        {{{4, 1, 0}, {65535, 2, 0}, {0, 4, 0}}, true},
+    };
+    for (const auto& g : gaps) {
+        ReplayFile f;
+        f.events = g.events;
+        std::vector<uint8_t> b = f.encode();
+        ReplayFile back;
+        EXPECT_EQ(ReplayFile::decode(b.data(), b.size(), back, nullptr), g.sound) << g.events.size();
     }
     ReplayFile out;
     for (size_t size : {size_t(0), size_t(50), size_t(115), eventAt - 1})

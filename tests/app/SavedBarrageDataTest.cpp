@@ -6,6 +6,7 @@
 #include "SaveFolderFixture.h"
 #include "SavedBarrageData.h"
 #include "SpellNameTable.h"
+#include "kit/system.h"
 
 namespace {
 const char FILE_NAME[] = "SavedData/SavedDataBarrage.dat";
@@ -152,6 +153,51 @@ TEST_F(SavedBarrageDataTest, BadVersionLinesStopTheLoadQuietly) {
         fresh();
         s.load();
         EXPECT_EQ(s.get(spellNameTable[1][1], Cleared, 1), 0);
+    }
+}
+
+// A file that fails its head checks loads as all zeros, as it always did, but is first moved aside whole
+// with a debug line, so the save at exit does not write over what the player had; a good file's counts
+// survive a load and the save after it.
+TEST_F(SavedBarrageDataTest, AFileFailingItsChecksIsKeptAside) {
+    SavedBarrageData& s = SavedBarrageData::getInstance();
+    s.set(spellNameTable[3][5], Cleared, 2, 11);
+    s.save();
+    const std::string good = textOf(readBytes(FILE_NAME));
+    fresh();
+    s.load();
+    s.increment(spellNameTable[3][5], Cleared, 2);
+    s.save();
+    fresh();
+    s.load();
+    EXPECT_EQ(s.get(spellNameTable[3][5], Cleared, 2), 12);
+    EXPECT_FALSE(fileExists(std::string(FILE_NAME) + ".damaged"));
+
+    const std::vector<std::string> lines = linesOf(good);
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"another marker", "Talvesq\r\n" + good.substr(9)},
+        {"bad version", "Talvesk\r\n-1\r\n" + good.substr(12)},
+        {"marker and version only", "Talvesk\r\n1\r\n"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        writeBytes(FILE_NAME, bytesOf(c.text));
+        fresh();
+        ClearDebugText();
+        s.load();
+        n++;
+        std::string aside = std::string(FILE_NAME) + ".damaged" + (n > 1 ? std::to_string(n) : "");
+        EXPECT_EQ(s.get(spellNameTable[3][5], Cleared, 2), 0) << c.what;
+        EXPECT_FALSE(fileExists(FILE_NAME)) << c.what;
+        EXPECT_EQ(textOf(readBytes(aside)), c.text) << c.what;
+        ASSERT_FALSE(kit::DebugTextLines().empty()) << c.what;
+        EXPECT_THAT(kit::DebugTextLines().back(), ::testing::HasSubstr(".damaged")) << c.what;
+        s.save();  // the fresh file of the exit
+        EXPECT_EQ(textOf(readBytes(aside)), c.text) << c.what;
     }
 }
 

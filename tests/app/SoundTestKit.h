@@ -23,6 +23,7 @@ class SoundKitTest : public ::testing::Test {
         kit::ClearDrawRecords();
         ShutdownKit();
         kit::SelectBackend(kit::BackendKind::Gl);
+        kit::SetDataRoot("");  // the working folder again, as for a test that starts no kit
     }
     // Whether the kit's sound module can load the data files (its placeholder cannot).
     static bool kitLoadsSounds() {

@@ -22,6 +22,7 @@
 #include "MV1Renderer.h"
 #include "SpriteAnimation.h"
 #include "kit/image.h"
+#include "kit/random.h"
 
 namespace {
 using StageBackgroundTest = BackgroundFixture;
@@ -430,4 +431,26 @@ TEST_F(StageBackgroundTest, EveryTileOwnsItsModelCopiesAndDeletingTheStageFreesT
     EXPECT_EQ(drawn, want);
     delete bg;
     EXPECT_EQ(kit::LiveModelHandles(), before);
+}
+
+TEST_F(StageBackgroundTest, NoBackgroundDrawsFromThePlaysGenerator) {
+    for (int stage = 0; stage < 7; stage++) {
+        SeedRandom(77, 0);
+        int expected[3] = {RandomUpTo(1000000), RandomUpTo(1000000), RandomUpTo(1000000)};
+        SeedRandom(77, 0);
+        Background* bg = nullptr;
+        Background* spell = nullptr;
+        createBackground(stage, &bg, &spell);
+        bg->addShake(60, 28.0f, 28.0f, 28.0f);
+        spell->addShake(180, 20.0f, 20.0f, 20.0f);
+        for (int f = 0; f < 200; f++) {
+            spell->update();
+            bg->update();
+            bg->draw();
+            spell->draw();
+        }
+        delete bg;
+        delete spell;
+        for (int want : expected) EXPECT_EQ(RandomUpTo(1000000), want) << "stage " << stage;
+    }
 }

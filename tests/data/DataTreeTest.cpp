@@ -237,6 +237,7 @@ class DataTreeKit : public ::testing::Test {
         kit::SetDataRoot(TALVESK_GAME_DIR);
     }
     void TearDown() override {
+        kit::SetDataRoot("");
         ShutdownKit();
         kit::SelectBackend(kit::BackendKind::Gl);
     }

@@ -27,6 +27,19 @@ class GlDrawTest : public drawtest::GlScreenTest {
     }
 };
 
+// The pixel-decoding backend refuses a header claiming 30000 x 30000 before allocating a pixel.
+TEST_F(GlDrawTest, PicturesClaimingAHugeSizeAreRefused) {
+    drawtest::WriteHugeClaimingPictures(root_.Path("huge.png"), root_.Path("huge.jpg"));
+    ClearDebugText();
+    EXPECT_EQ(LoadImageToHandle("huge.png", 0), -1);
+    EXPECT_EQ(LoadImageToHandle("huge.jpg", 0), -1);
+    const auto& lines = kit::DebugTextLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("大きすぎ"), std::string::npos);
+    EXPECT_NE(lines[1].find("huge.jpg"), std::string::npos);
+    ClearDebugText();
+}
+
 TEST_F(GlDrawTest, BlendRulesAndStrength) {
     const int bg[3] = {20, 40, 60};
     const int src[3] = {200, 100, 50};

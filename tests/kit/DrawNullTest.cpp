@@ -74,6 +74,27 @@ TEST_F(NullDrawTest, MissingOrBrokenFilesFailWithOneDebugLine) {
     ClearDebugText();
 }
 
+// A header claiming more than the kit takes (8192 a side, 16M pixels) is refused with its own debug line.
+TEST_F(NullDrawTest, PicturesClaimingAHugeSizeAreRefused) {
+    drawtest::WriteHugeClaimingPictures(root_.Path("huge.png"), root_.Path("huge.jpg"));
+    ASSERT_TRUE(drawtest::WritePng(root_.Path("wide.png"), 8193, 1, drawtest::Solid(8193, 1, 1, 2, 3)));
+    ASSERT_TRUE(drawtest::WritePng(root_.Path("edge.png"), 8192, 2, drawtest::Solid(8192, 2, 1, 2, 3)));
+    ClearDebugText();
+    EXPECT_EQ(LoadImageToHandle("huge.png", 0), -1);
+    EXPECT_EQ(LoadImageToHandle("huge.jpg", 0), -1);
+    EXPECT_EQ(LoadImageToHandle("wide.png", 0), -1);
+    EXPECT_GT(LoadImageToHandle("edge.png", 0), 0);
+    const auto& lines = kit::DebugTextLines();
+    ASSERT_EQ(lines.size(), 3u);
+    for (const char* name : {"huge.png", "huge.jpg", "wide.png"}) {
+        bool said = false;
+        for (const auto& line : lines)
+            said |= line.find(name) != std::string::npos && line.find("大きすぎ") != std::string::npos;
+        EXPECT_TRUE(said) << name;
+    }
+    ClearDebugText();
+}
+
 TEST_F(NullDrawTest, HandleRulesAndRecords) {
     int img = LoadImageToHandle("sprite.png", 0);
     int font = MakeFontHandle("メイリオ", 16, 2, FONT_TYPE_ANTIALIASING_EDGE);

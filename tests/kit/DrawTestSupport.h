@@ -5,9 +5,13 @@
 #include <cstdio>
 // jpeglib needs FILE and size_t declared first.
 #include <jpeglib.h>
+#include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,44 @@ inline bool WriteJpeg(const std::string& path, int w, int h) {
     jpeg_destroy_compress(&info);
     std::fclose(f);
     return true;
+}
+
+// Hostile pictures: a 700-byte PNG and a small JPEG whose headers claim 30000 x 30000 pixels (3.6 GB
+// decoded). A loader must refuse them from the header, before it allocates pixels.
+inline void WriteHugeClaimingPictures(const std::string& pngPath, const std::string& jpegPath) {
+    auto be32 = [](std::vector<unsigned char>& b, uint32_t v) {
+        for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<unsigned char>(v >> s));
+    };
+    auto chunk = [&](std::vector<unsigned char>& b, const char* type,
+                     const std::vector<unsigned char>& data) {
+        be32(b, static_cast<uint32_t>(data.size()));
+        std::vector<unsigned char> typed(type, type + 4);
+        typed.insert(typed.end(), data.begin(), data.end());
+        b.insert(b.end(), typed.begin(), typed.end());
+        be32(b, static_cast<uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
+    };
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<unsigned char> ihdr;
+    be32(ihdr, 30000);
+    be32(ihdr, 30000);
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", std::vector<unsigned char>(700 - png.size() - 24, 0x5A));
+    chunk(png, "IEND", {});
+    std::ofstream(pngPath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    ASSERT_TRUE(WriteJpeg(jpegPath, 16, 16));
+    std::ifstream in(jpegPath, std::ios::binary);
+    std::vector<unsigned char> jpg((std::istreambuf_iterator<char>(in)), {});
+    for (size_t i = 0; i + 9 < jpg.size(); i++) {
+        if (jpg[i] == 0xFF && (jpg[i + 1] == 0xC0 || jpg[i + 1] == 0xC2)) {  // the frame header
+            jpg[i + 5] = jpg[i + 7] = 30000 >> 8;
+            jpg[i + 6] = jpg[i + 8] = 30000 & 0xFF;
+            break;
+        }
+    }
+    std::ofstream(jpegPath, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(jpg.data()), static_cast<std::streamsize>(jpg.size()));
 }
 
 // A solid picture of w x h pixels.

@@ -18,7 +18,7 @@ class BoardTest : public NullKitSuite {
   protected:
     void SetUp() override {
         NullKitSuite::SetUp();
-        // The shared images must come from this kit session (each test runs in its own process).
+        // The shared images must come from this kit session.
         int w = 0, h = 0;
         ASSERT_EQ(QueryImageSize(Image::getInstance().boardNumber[0], &w, &h), 0);
         GameData::getInstance().resetForTest();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Bomb.h"
+#include "Boss.h"
 #include "PlayerFixture.h"
 
 TEST_F(PlayerFixture, BombLasts308UpdatesAndOpensItsStrip) {
@@ -44,4 +45,31 @@ TEST_F(PlayerFixture, BombWavePiecesStreamUpAndWrap) {
             EXPECT_LE(p.y, 0);
             EXPECT_GE(p.y, -1000);
         }
+}
+
+// The boss cancels the bomb when a phase ends and the next phase starts capturable while the bomb fades:
+// the player disables the spell card on every frame the bomb exists, the fade included, so that phase is
+// not captured either; once the bomb is gone the card stays capturable.
+TEST_F(PlayerFixture, APhaseStartingWhileTheBombFadesCannotBeCaptured) {
+    GameData::getInstance().bombs = 3;
+    Boss boss;
+    player.boss = &boss;
+    player.step({PadButton::Bomb});
+    for (int i = 0; i < 30; i++) {
+        boss.capturable = true;
+        player.step();
+        EXPECT_FALSE(boss.capturable) << "frame " << i;
+    }
+    player.cancelBomb();  // the phase ended
+    int fading = 0;
+    while (player.isBombing()) {
+        boss.capturable = true;  // the next phase started
+        player.step();
+        EXPECT_FALSE(boss.capturable) << "fade frame " << fading;
+        fading++;
+    }
+    EXPECT_EQ(fading, 63);
+    boss.capturable = true;
+    player.step();
+    EXPECT_TRUE(boss.capturable);
 }

@@ -2,6 +2,7 @@
 // ending cleanly at the end of the file.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdlib>
 #include <string>
 
@@ -77,6 +78,27 @@ TEST_F(EnemyScriptTest, SpreadsBecomeFixedOffsetsTwoDrawsPerRecordInFileOrder) {
         EXPECT_LE(std::abs((*table)[i].ySpread), 20);
     }
     EXPECT_EQ(randPlusMinus(1), next);  // nothing else drawn
+}
+
+// A spread at the int limit draws an offset of 2^31 once in a million draws (these seeds draw it first):
+// the offset saturates, and a huge wait or extra value stays where the movements can add to it.
+TEST_F(EnemyScriptTest, NumbersAtTheIntLimitSaturate) {
+    SeedRandom(2114088, 0);  // first draw 1000000 of 0..1000000: +1 times the spread
+    EXPECT_EQ(RandomUpTo(1000000), 1000000);
+    SeedRandom(2114088, 0);
+    auto high = load("spread_limit.csv");
+    ASSERT_EQ(high->size(), 1u);
+    EXPECT_EQ((*high)[0].xSpread, INT32_MAX);
+    EXPECT_EQ((*high)[0].moveWait, 1 << 30);
+
+    SeedRandom(2139089, 0);  // first draw 0: -1 times the spread of -2^31
+    EXPECT_EQ(RandomUpTo(1000000), 0);
+    SeedRandom(2139089, 0);
+    auto low = load("spread_limit_low.csv");
+    ASSERT_EQ(low->size(), 1u);
+    EXPECT_EQ((*low)[0].xSpread, INT32_MAX);
+    EXPECT_EQ((*low)[0].moveWait, -(1 << 30));
+    EXPECT_EQ((*low)[0].extra, FLT_MAX);
 }
 
 TEST_F(EnemyScriptTest, FormatQuirks) {

@@ -10,6 +10,7 @@
 #include "../barrage/TestBarrage.h"
 #include "Background.h"
 #include "Boss.h"
+#include "BossTables.h"
 #include "BulletEffectMgr.h"
 #include "CutIn.h"
 #include "GameSceneFixture.h"
@@ -204,6 +205,57 @@ TEST_F(GameSceneFixture, ResumingAStoryChapterRestoresItsCheckpoint) {
     EXPECT_EQ(GameCounter::getInstance().get(), 1852);
 }
 
+// A damaged checkpoint, or one of another chapter, is no checkpoint: the chapter starts from its beginning
+// with its enemies and boss, and its opening record replaces the file, so the next retry is sound too.
+TEST_F(GameSceneFixture, ADamagedOrForeignCheckpointStartsTheChapterAfresh) {
+    const int categories[ChapterData::CATEGORY_COUNT] = {};
+    const struct {
+        const char* what;
+        ChapterData record;
+    } cases[] = {
+        {"negative power", ChapterData(0, 1, false, -100, 6, 0, 0, 0, 40, categories, 0)},
+        {"huge frame", ChapterData(0, 1, false, 100, 6, 0, 0, 0, 0x7FFFFFF0, categories, 0)},
+        {"record of chapter 3", ChapterData(3, 1, false, 100, 6, 0, 0, 0, 40, categories, 0)},
+    };
+    for (const auto& c : cases) {
+        c.record.save();
+        GameData::getInstance().resetForTest();
+        GameData::getInstance().power = 0;
+        start(0, 1);
+        EXPECT_EQ(GameCounter::getInstance().get(), 0) << c.what;
+        EXPECT_EQ(GameData::getInstance().power, 0) << c.what;
+        EXPECT_NE(Replayer::getInstance().state, ReplayState::Resumed) << c.what;
+        std::unique_ptr<ChapterData> written(ChapterData::loadToResume(0, 1));
+        ASSERT_TRUE(written) << c.what;
+        EXPECT_EQ(written->chapter, 0) << c.what;
+        EXPECT_EQ(written->frame, 0) << c.what;
+        steps(2200);  // the chapter's enemies came and its boss appeared at frame 2150
+        EXPECT_TRUE(scene->getBoss()->active) << c.what;
+        scene.reset();
+        resetWorld();
+    }
+}
+
+// The extra and the further chapter keep their checkpoints in memory only: neither the scene's records
+// nor the boss's reach a file, so every start of those chapters is from the beginning.
+TEST_F(GameSceneFixture, TheExtraChaptersWriteNoCheckpointFile) {
+    for (int chapter : {5, 6}) {
+        start(chapter, 1);
+        ASSERT_NE(scene->getCheckpoint(), nullptr) << chapter;
+        EXPECT_FALSE(ChapterData::exists(chapter, 1)) << chapter;
+        GameCounter::getInstance().set(bossAppearFrames[chapter][0] - 1);
+        step();
+        step();
+        EXPECT_TRUE(scene->getBoss()->active) << chapter;
+        scene->saveCheckpoint();
+        EXPECT_FALSE(ChapterData::exists(chapter, 1)) << chapter;
+        scene.reset();
+        resetWorld();
+    }
+    start(4, 1);
+    EXPECT_TRUE(ChapterData::exists(4, 1));  // the main story's last chapter writes its file
+}
+
 TEST_F(GameSceneFixture, AFreshStoryChapterWritesItsOpeningCheckpoint) {
     start(0, 1);
     ASSERT_NE(scene->getCheckpoint(), nullptr);
@@ -262,8 +314,12 @@ TEST_F(GameSceneFixture, TheEndOfAChapterAsksForTheNextScene) {
         scene->getGameEnding().started = true;
         steps(127);
         EXPECT_TRUE(listener.requests.empty());
+        int cleared = Replayer::getInstance().header.chaptersCleared;
         step();
         ASSERT_EQ(listener.requests.size(), 1u) << c.chapter;
+        if (c.sceneId == SceneId::Game) {  // a story chapter that leads to the next is counted in the replay
+            EXPECT_EQ(Replayer::getInstance().header.chaptersCleared, cleared + 1) << c.chapter;
+        }
         EXPECT_EQ(listener.requests[0].sceneId, c.sceneId) << c.chapter;
         EXPECT_EQ(listener.requests[0].keepStack, c.keepStack);
         EXPECT_EQ(listener.requests[0].afterGame, c.afterGame);

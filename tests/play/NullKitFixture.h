@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Image.h"
+#include "ImageBullet.h"
 #include "kit/draw.h"
 #include "kit/file.h"
 #include "kit/system.h"
@@ -15,12 +17,16 @@ class NullKitSuite : public ::testing::Test {
         kit::SelectBackend(kit::BackendKind::Null);
         ASSERT_EQ(InitializeKit(), 0);
         kit::SetDataRoot(TALVESK_GAME_DIR);
+        // The shared pictures, loaded in this kit session whatever an earlier suite left behind.
+        Image::getInstance().reloadForTest();
+        ImageBullet::getInstance().reloadForTest();
     }
     static void TearDownTestSuite() {
         kit::SetDrawRecording(false);
         kit::ClearDrawRecords();
         ShutdownKit();
         kit::SelectBackend(kit::BackendKind::Gl);
+        kit::SetDataRoot("");  // the working folder again, as for a test that starts no kit
     }
 
   protected:

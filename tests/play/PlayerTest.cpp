@@ -139,8 +139,10 @@ TEST_F(PlayerFixture, BombTakesThreeThirdsMakesInvincibleAndShakes) {
     data.bombs = 6;
     Boss boss;
     player.boss = &boss;
+    const int counted = Replayer::getInstance().header.bombs;
     player.step({PadButton::Bomb});
     EXPECT_EQ(data.bombs, 3);
+    EXPECT_EQ(Replayer::getInstance().header.bombs, counted + 1);  // the replay header counts the bomb
     EXPECT_TRUE(player.isBombing());
     EXPECT_TRUE(player.isInvincible());
     EXPECT_FALSE(boss.capturable);
@@ -156,6 +158,7 @@ TEST_F(PlayerFixture, BombTakesThreeThirdsMakesInvincibleAndShakes) {
     player.step({PadButton::Bomb});
     EXPECT_FALSE(player.isBombing());
     EXPECT_EQ(data.bombs, 3);
+    EXPECT_EQ(Replayer::getInstance().header.bombs, counted + 1);
     EXPECT_TRUE(player.isInvincible());  // 400 frames from the bomb's start
     for (int i = 0; i < 90; i++) player.step();
     EXPECT_TRUE(player.isInvincible());

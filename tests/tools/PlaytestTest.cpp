@@ -61,3 +61,20 @@ TEST_F(Playtest, AFailedScreenshotOrABadOptionIsAFailure) {
     EXPECT_EQ(runPlaytest("--backend null --frames -3 --seed 1").exitCode, 2);
     EXPECT_EQ(runPlaytest("--backend null --seed 1").exitCode, 2);
 }
+
+namespace {
+// A story run from chapter 0 that lasts long enough to clear it: the summary names the chapter and level
+// being played at the end, not the ones the run started in.
+TEST_F(Playtest, SummaryNamesTheChapterAndLevelPlayedAtTheEnd) {
+    std::string data = std::string(" --data ") + TALVESK_GAME_DIR;
+    HarnessRun start = runPlaytest("--start game --chapter 2 --level 2 --frames 10" + data);
+    EXPECT_NE(start.lastLine.find("\"chapter\":2,\"level\":2,"), std::string::npos) << start.lastLine;
+    std::filesystem::remove_all(std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/playtest");
+    HarnessRun story =
+        runPlaytest("--start game --chapter 0 --level 0 --input random:7 --invincible --frames 30000" + data);
+    EXPECT_NE(story.lastLine.find("\"scene\":8,\"depth\":1,\"chapter\":1,\"level\":0,"), std::string::npos)
+        << story.lastLine;
+    HarnessRun logo = runPlaytest("--frames 20" + data);
+    EXPECT_NE(logo.lastLine.find("\"chapter\":-1,\"level\":-1,"), std::string::npos) << logo.lastLine;
+}
+}  // namespace

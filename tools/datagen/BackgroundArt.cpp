@@ -1,7 +1,5 @@
 #include "BackgroundArt.h"
 
-#include <cstdio>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -653,16 +653,18 @@ int main(int argc, char** argv) {
         const Boss* boss = game ? game->getBoss() : nullptr;
         int bossEncounter = boss ? boss->encounter : -1, bossPhase = boss ? boss->phase : -1;
         bool bossActive = boss && boss->active;
+        // The chapter and level being played now: a run may have moved on from the one it started in.
+        int chapter = game ? game->getStage() : -1, level = game ? game->getLevel() : -1;
         app.finishLoop();
 
         std::printf(
-            "{\"frames\":%ld,\"scene\":%d,\"depth\":%d,\"ended\":%s,\"fps\":%.1f,\"hash\":\"%016" PRIx64
-            "\",\"samples\":%d,\"runHash\":\"%016" PRIx64
+            "{\"frames\":%ld,\"scene\":%d,\"depth\":%d,\"chapter\":%d,\"level\":%d,\"ended\":%s,\"fps\":%.1f,"
+            "\"hash\":\"%016" PRIx64 "\",\"samples\":%d,\"runHash\":\"%016" PRIx64
             "\",\"maxBullets\":%d,\"score\":%d,\"bombs\":%d,\"power\":%d,\"graze\":%d,\"bossEncounter\":%d,"
             "\"bossPhase\":%d,\"bossActive\":%s,\"bossPhasesFought\":%d,\"spellsCaptured\":%d,"
             "\"spellsFailed\":%d",
-            frames, sceneId, depth, ended ? "true" : "false", shownFps, hash, samples, runHash, maxBullets,
-            data.score, data.bombs, data.power, data.graze, bossEncounter, bossPhase,
+            frames, sceneId, depth, chapter, level, ended ? "true" : "false", shownFps, hash, samples,
+            runHash, maxBullets, data.score, data.bombs, data.power, data.graze, bossEncounter, bossPhase,
             bossActive ? "true" : "false", bossProgress.phasesFought, bossProgress.spellsCaptured,
             bossProgress.spellsFailed);
         if (timeFrames)

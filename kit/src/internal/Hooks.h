@@ -1,5 +1,7 @@
 // Seams between the kit's modules: the window/platform layer calls these at start, frame and end.
 #pragma once
+#include <cstdint>
+#include <vector>
 
 namespace kit {
 
@@ -20,6 +22,10 @@ struct ScreenPlacement {
     int x, y, width, height;
 };
 ScreenPlacement PlaceScreen(int windowWidth, int windowHeight);
+
+// Pictures as the image loaders decode them, from bytes in memory (fuzzing): false for a broken or an
+// oversized picture; sizeOnly reads the header alone, as the null backend does.
+bool DecodePicture(const std::vector<std::uint8_t>& bytes, bool sizeOnly, int& width, int& height);
 
 // Sound mixer. useDevice false: no audio device is opened (null backend / tests mix offline).
 bool SoundStartup(bool useDevice);

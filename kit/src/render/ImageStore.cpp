@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "internal/Hooks.h"
 #include "render/Renderer.h"
 
 using namespace kit::render;
@@ -34,6 +35,17 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
+// The largest picture the kit takes, on every backend alike: 8192 pixels a side (a texture size every
+// OpenGL 3.3 driver we run on holds) and 16M pixels in all (64 MiB decoded). A header declaring more is
+// refused before any pixel memory is allocated, whatever the file's own size.
+constexpr int kMaxPictureSide = 8192;
+constexpr long long kMaxPicturePixels = 16LL * 1024 * 1024;
+
+bool SizeAllowed(long long width, long long height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= kMaxPicturePixels;
+}
+
 bool IsPng(const std::vector<std::uint8_t>& b) { return b.size() >= 8 && png_sig_cmp(b.data(), 0, 8) == 0; }
 bool IsJpeg(const std::vector<std::uint8_t>& b) {
     return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
@@ -44,6 +56,11 @@ bool DecodePng(const std::vector<std::uint8_t>& bytes, bool sizeOnly, Pixels& ou
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+    if (!SizeAllowed(image.width, image.height)) {
+        out.width = out.height = -1;
+        png_image_free(&image);
+        return false;
+    }
     out.width = static_cast<int>(image.width);
     out.height = static_cast<int>(image.height);
     if (sizeOnly) {
@@ -81,6 +98,11 @@ bool DecodeJpeg(const std::vector<std::uint8_t>& bytes, bool sizeOnly, Pixels& o
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    if (!SizeAllowed(info.image_width, info.image_height)) {
+        out.width = out.height = -1;
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     out.width = static_cast<int>(info.image_width);
     out.height = static_cast<int>(info.image_height);
     if (!sizeOnly) {
@@ -112,9 +134,26 @@ bool LoadPicture(const char* path, Pixels& out) {
         ok = DecodePng(bytes, sizeOnly, out);
     else if (IsJpeg(bytes))
         ok = DecodeJpeg(bytes, sizeOnly, out);
-    if (!ok) PrintDebugText("画像を読み込めません: %s", path);
+    if (!ok && out.width < 0) {
+        PrintDebugText("画像が大きすぎます(縦横%d以内、%lld画素以内): %s", kMaxPictureSide, kMaxPicturePixels,
+                       path);
+    } else if (!ok) {
+        PrintDebugText("画像を読み込めません: %s", path);
+    }
     return ok;
 }
+
+}  // namespace
+
+bool kit::DecodePicture(const std::vector<std::uint8_t>& bytes, bool sizeOnly, int& width, int& height) {
+    Pixels p;
+    bool ok = IsPng(bytes) ? DecodePng(bytes, sizeOnly, p) : IsJpeg(bytes) && DecodeJpeg(bytes, sizeOnly, p);
+    width = p.width;
+    height = p.height;
+    return ok;
+}
+
+namespace {
 
 Image MakeImage(const Pixels& p) {
     Image image;
