@@ -36,9 +36,8 @@ struct VolleyCase {
 class BossPatternVolleys : public ::testing::TestWithParam<VolleyCase> {};
 
 std::string volleyName(const ::testing::TestParamInfo<VolleyCase>& info) {
-    static const char* levels[3] = {"Easy", "Normal", "Hard"};
-    const VolleyCase& v = info.param;
-    return "Slot" + std::to_string(v.slot) + levels[v.level] + "Frame" + std::to_string(v.frame);
+    const auto& v = info.param;
+    return slotCaseName(v.slot, v.level, v.frame);
 }
 
 TEST_P(BossPatternVolleys, FiresAndDrawsAtTheGivenFrame) {

@@ -19,9 +19,8 @@ struct Ch3Case {
 class Chapter3PatternsA : public ::testing::TestWithParam<Ch3Case> {};
 
 std::string ch3Name(const ::testing::TestParamInfo<Ch3Case>& info) {
-    static const char* levels[3] = {"Easy", "Normal", "Hard"};
-    const Ch3Case& v = info.param;
-    return "Slot" + std::to_string(v.slot) + levels[v.level] + "Frame" + std::to_string(v.frame);
+    const auto& v = info.param;
+    return slotCaseName(v.slot, v.level, v.frame);
 }
 }  // namespace
 

@@ -42,30 +42,11 @@ class Counted : public Level, public FiredCount {
 class SlotRun {
   public:
     SlotRun(int level, int slot, int seed = 20261217) : rig(level, slot, seed, false), draws(seed) {
-        switch (level) {
-            case 0:
-                setBarrage(
-                    std::make_unique<Counted<BarrageEasy>>(&rig.boss, slot, &rig.player, &rig.effects));
-                break;
-            case 1:
-                setBarrage(
-                    std::make_unique<Counted<BarrageNormal>>(&rig.boss, slot, &rig.player, &rig.effects));
-                break;
-            default:
-                setBarrage(
-                    std::make_unique<Counted<BarrageHard>>(&rig.boss, slot, &rig.player, &rig.effects));
-                break;
-        }
+        counter = rig.wrapBarrage<Counted, FiredCount>();
     }
     PatternFrame step() {
-        for (bool& r : SE::getInstance().request) r = false;
         PatternFrame f;
-        f.frame = rig.barrage->frameCount;
-        rig.barrage->update();
-        if (rig.boss.mover != nullptr && !rig.boss.mover->update()) {
-            delete rig.boss.mover;
-            rig.boss.mover = nullptr;
-        }
+        f.frame = rig.advance();
         rig.boss.lasers->update();
         f.fired = counter->fired;
         counter->fired = 0;
@@ -83,11 +64,6 @@ class SlotRun {
     PatternRig rig;
 
   private:
-    template <class T>
-    void setBarrage(std::unique_ptr<T> b) {
-        counter = b.get();
-        rig.barrage = std::move(b);
-    }
     FiredCount* counter = nullptr;
     DrawCounter draws;
 };
@@ -97,9 +73,8 @@ struct Case {
 };
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    static const char* levels[3] = {"Easy", "Normal", "Hard"};
-    const Case& c = info.param;
-    return "Slot" + std::to_string(c.slot) + levels[c.level] + "Frame" + std::to_string(c.frame);
+    const auto& c = info.param;
+    return slotCaseName(c.slot, c.level, c.frame);
 }
 
 class Chapter3FinalPatterns : public ::testing::TestWithParam<Case> {};
@@ -196,18 +171,7 @@ TEST(Chapter3FinalPattern, Barrage020EmittersStopAroundTheCentreAndCircleIt) {
 // Everything a run did: bullets and draws per frame, then where every bullet ended.
 std::vector<float> play(int level, int slot, int seed) {
     SlotRun run(level, slot, seed);
-    std::vector<float> out;
-    for (int i = 0; i < 420; i++) {
-        PatternFrame f = run.step();
-        out.push_back((float)f.fired);
-        out.push_back((float)f.draws);
-    }
-    for (Bullet* b : run.rig.barrage->bullets) {
-        out.push_back(b->prm.x);
-        out.push_back(b->prm.y);
-        out.push_back(b->prm.angle);
-    }
-    return out;
+    return playRecord(run, 420);
 }
 
 TEST(Chapter3FinalPattern, SameSeedSamePlay) {

@@ -33,21 +33,7 @@ class Chapter3CCounting : public CountingBarrage<Level> {
 
 std::unique_ptr<PatternRig> makeRig(int level, int slot) {
     auto rig = std::make_unique<PatternRig>(level, slot);
-    rig->barrage.reset();
-    switch (level) {
-        case 0:
-            rig->barrage = std::make_unique<Chapter3CCounting<BarrageEasy>>(&rig->boss, slot, &rig->player,
-                                                                            &rig->effects);
-            break;
-        case 1:
-            rig->barrage = std::make_unique<Chapter3CCounting<BarrageNormal>>(&rig->boss, slot, &rig->player,
-                                                                              &rig->effects);
-            break;
-        default:
-            rig->barrage = std::make_unique<Chapter3CCounting<BarrageHard>>(&rig->boss, slot, &rig->player,
-                                                                            &rig->effects);
-            break;
-    }
+    rig->wrapBarrage<Chapter3CCounting>();
     return rig;
 }
 }  // namespace
@@ -59,9 +45,8 @@ struct Chapter3CCase {
 class Chapter3CVolleys : public ::testing::TestWithParam<Chapter3CCase> {};
 
 std::string chapter3CName(const ::testing::TestParamInfo<Chapter3CCase>& info) {
-    static const char* levels[3] = {"Easy", "Normal", "Hard"};
-    const Chapter3CCase& v = info.param;
-    return "Slot" + std::to_string(v.slot) + levels[v.level] + "Frame" + std::to_string(v.frame);
+    const auto& v = info.param;
+    return slotCaseName(v.slot, v.level, v.frame);
 }
 
 TEST_P(Chapter3CVolleys, FiresAndDrawsAtTheGivenFrame) {

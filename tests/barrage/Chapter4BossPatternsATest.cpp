@@ -22,9 +22,8 @@ struct Case {
 };
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    static const char* levels[3] = {"Easy", "Normal", "Hard"};
-    const Case& c = info.param;
-    return "Slot" + std::to_string(c.slot) + levels[c.level] + "Frame" + std::to_string(c.frame);
+    const auto& c = info.param;
+    return slotCaseName(c.slot, c.level, c.frame);
 }
 
 class Chapter4FirstPatterns : public ::testing::TestWithParam<Case> {};
@@ -321,18 +320,7 @@ TEST(Chapter4FirstPattern, Barrage028DrawOrder) {
 // Everything a run did: bullets and draws per frame, then where every bullet ended.
 std::vector<float> play(int level, int slot, int seed) {
     SlotRun run(level, slot, seed);
-    std::vector<float> out;
-    for (int i = 0; i < 700; i++) {
-        PatternFrame f = run.step();
-        out.push_back((float)f.fired);
-        out.push_back((float)f.draws);
-    }
-    for (Bullet* b : run.rig.barrage->bullets) {
-        out.push_back(b->prm.x);
-        out.push_back(b->prm.y);
-        out.push_back(b->prm.angle);
-    }
-    return out;
+    return playRecord(run, 700);
 }
 
 TEST(Chapter4FirstPattern, SameSeedSamePlay) {

@@ -41,10 +41,8 @@ std::map<Bullet*, BulletPrm> snapshot(SlotRun& run) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    static const char* levels[3] = {"Easy", "Normal", "Hard"};
-    const Case& c = info.param;
-    return "Slot" + std::to_string(c.slot) + levels[c.level] + "Frame" + std::to_string(c.frame) + "Life" +
-           std::to_string((int)c.hp);
+    const auto& c = info.param;
+    return slotCaseName(c.slot, c.level, c.frame) + "Life" + std::to_string((int)c.hp);
 }
 
 class Chapter4MiddlePatterns : public ::testing::TestWithParam<Case> {};
@@ -509,18 +507,7 @@ TEST(Chapter4MiddlePattern, Barrage034ClearsOnce) {
 std::vector<float> play(int level, int slot, int seed, float hp) {
     SlotRun run(level, slot, seed);
     run.rig.setHpPercent(hp);
-    std::vector<float> out;
-    for (int i = 0; i < 600; i++) {
-        PatternFrame f = run.step();
-        out.push_back((float)f.fired);
-        out.push_back((float)f.draws);
-    }
-    for (Bullet* b : run.rig.barrage->bullets) {
-        out.push_back(b->prm.x);
-        out.push_back(b->prm.y);
-        out.push_back(b->prm.angle);
-    }
-    return out;
+    return playRecord(run, 600);
 }
 
 TEST(Chapter4MiddlePattern, SameSeedSamePlay) {

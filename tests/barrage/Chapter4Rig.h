@@ -51,37 +51,16 @@ class SlotRun {
   public:
     SlotRun(int level, int slot, int seed = 20261217)
         : rig(level, slot, seed, false), seed(seed), draws(seed) {
-        switch (level) {
-            case 0:
-                setBarrage(
-                    std::make_unique<Counted<BarrageEasy>>(&rig.boss, slot, &rig.player, &rig.effects));
-                break;
-            case 1:
-                setBarrage(
-                    std::make_unique<Counted<BarrageNormal>>(&rig.boss, slot, &rig.player, &rig.effects));
-                break;
-            default:
-                setBarrage(
-                    std::make_unique<Counted<BarrageHard>>(&rig.boss, slot, &rig.player, &rig.effects));
-                break;
-        }
+        counter = rig.wrapBarrage<Counted, FiredCount>();
     }
     PatternFrame step() {
-        for (bool& r : SE::getInstance().request) r = false;
         PatternFrame f;
-        f.frame = rig.barrage->frameCount;
         drawsBefore = drawTotal;
-        rig.barrage->update();
-        if (rig.moveBoss && rig.boss.mover != nullptr && !rig.boss.mover->update()) {
-            delete rig.boss.mover;
-            rig.boss.mover = nullptr;
-        }
+        f.frame = rig.advance();
         rig.boss.lasers->update();
         f.fired = counter->fired;
         counter->fired = 0;
-        f.live = (int)rig.barrage->bullets.size();
-        f.lasers = (int)rig.boss.getLaserList().size();
-        f.launchers = (int)rig.barrage->launchers.size();
+        rig.countLive(f);
         f.draws = draws.taken();
         drawTotal += f.draws;
         return f;
@@ -115,11 +94,6 @@ class SlotRun {
     PatternRig rig;
 
   private:
-    template <class T>
-    void setBarrage(std::unique_ptr<T> b) {
-        counter = b.get();
-        rig.barrage = std::move(b);
-    }
     void skipTo(long position) {
         SeedRandom(seed, 0);
         for (long i = 0; i < position; i++) RandomUpTo(0);

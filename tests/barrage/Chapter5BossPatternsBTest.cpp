@@ -7,20 +7,7 @@
 #include <vector>
 
 #include "barrage/Chapter5Rig.h"
-
-namespace {
-const char* levelName(int level) {
-    static const char* names[3] = {"Easy", "Normal", "Hard"};
-    return names[level];
-}
-
-void expectSteps(const std::vector<BulletPrm>& v, size_t from, size_t n, float step,
-                 const std::string& what) {
-    for (size_t i = from + 1; i < from + n && i < v.size(); i++) {
-        EXPECT_NEAR(v[i].angle - v[i - 1].angle, step, 2e-5f) << what << " bullet " << i;
-    }
-}
-}  // namespace
+#include "barrage/VolleyChecks.h"
 
 TEST(Chapter5Patterns, Barrage047TwoBurstsEvery40Frames) {
     const int last[3] = {10, 16, 16};

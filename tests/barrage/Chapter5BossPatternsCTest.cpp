@@ -9,20 +9,9 @@
 
 #include "Chapter5BossPatternsC.h"
 #include "barrage/Chapter5Rig.h"
+#include "barrage/VolleyChecks.h"
 
 namespace {
-const char* levelName(int level) {
-    static const char* names[3] = {"Easy", "Normal", "Hard"};
-    return names[level];
-}
-
-void expectSteps(const std::vector<BulletPrm>& v, size_t from, size_t n, float step,
-                 const std::string& what) {
-    for (size_t i = from + 1; i < from + n && i < v.size(); i++) {
-        EXPECT_NEAR(v[i].angle - v[i - 1].angle, step, 2e-5f) << what << " bullet " << i;
-    }
-}
-
 struct EmitterCase {
     int slot, level, period, ring;
     float step, v0, v1;

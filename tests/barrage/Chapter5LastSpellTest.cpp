@@ -20,11 +20,6 @@
 namespace {
 using Spell = Chapter5LastSpell;
 
-const char* levelName(int level) {
-    static const char* names[3] = {"Easy", "Normal", "Hard"};
-    return names[level];
-}
-
 // Starts a sub-phase at once: the counter is put on its first frame before the first call (the set-up of
 // frame 0 is skipped, which these tests do not need).
 // The boss stands at the centre point, where the set-up sends it.

@@ -69,34 +69,16 @@ class Ch5Run {
     // countDraws: measure the draws of every frame (slower on long runs).
     Ch5Run(int level, int slot, int seed = 20261217, bool countDraws = true)
         : rig(level, slot, seed, false), draws(seed), countDraws(countDraws) {
-        switch (level) {
-            case 0:
-                set(std::make_unique<Ch5Counted<BarrageEasy>>(&rig.boss, slot, &rig.player, &rig.effects));
-                break;
-            case 1:
-                set(std::make_unique<Ch5Counted<BarrageNormal>>(&rig.boss, slot, &rig.player, &rig.effects));
-                break;
-            default:
-                set(std::make_unique<Ch5Counted<BarrageHard>>(&rig.boss, slot, &rig.player, &rig.effects));
-                break;
-        }
+        record = rig.wrapBarrage<Ch5Counted, Ch5Record>();
     }
 
     PatternFrame step() {
-        for (bool& r : SE::getInstance().request) r = false;
         PatternFrame f;
-        f.frame = rig.barrage->frameCount;
-        rig.barrage->update();
-        if (rig.moveBoss && rig.boss.mover != nullptr && !rig.boss.mover->update()) {
-            delete rig.boss.mover;
-            rig.boss.mover = nullptr;
-        }
+        f.frame = rig.advance();
         rig.boss.lasers->update();
         if (rig.boss.time.frames > 0) rig.boss.time.frames -= 1;
         f.fired = (int)record->volley.size();
-        f.live = (int)rig.barrage->bullets.size();
-        f.lasers = (int)rig.boss.getLaserList().size();
-        f.launchers = (int)rig.barrage->launchers.size();
+        rig.countLive(f);
         f.draws = countDraws ? draws.taken() : 0;
         return f;
     }
@@ -120,11 +102,6 @@ class Ch5Run {
     Ch5Record* record = nullptr;
 
   private:
-    template <class T>
-    void set(std::unique_ptr<T> b) {
-        record = b.get();
-        rig.barrage = std::move(b);
-    }
     DrawCounter draws;
     bool countDraws;
 };

@@ -53,29 +53,12 @@ class ExtraRig {
   public:
     ExtraRig(int level, int slot, int seed = 20261217, bool countDraws = true)
         : rig(level, slot, seed, false), draws(seed), countDraws(countDraws) {
-        switch (level) {
-            case 0:
-                set(std::make_unique<ExtraCounting<BarrageEasy>>(&rig.boss, slot, &rig.player, &rig.effects));
-                break;
-            case 1:
-                set(std::make_unique<ExtraCounting<BarrageNormal>>(&rig.boss, slot, &rig.player,
-                                                                   &rig.effects));
-                break;
-            default:
-                set(std::make_unique<ExtraCounting<BarrageHard>>(&rig.boss, slot, &rig.player, &rig.effects));
-                break;
-        }
+        log = rig.wrapBarrage<ExtraCounting, ShotLog>();
     }
 
     ExtraFrame step() {
-        for (bool& r : SE::getInstance().request) r = false;
         ExtraFrame f;
-        f.frame = rig.barrage->frameCount;
-        rig.barrage->update();
-        if (rig.boss.mover != nullptr && !rig.boss.mover->update()) {
-            delete rig.boss.mover;
-            rig.boss.mover = nullptr;
-        }
+        f.frame = rig.advance();
         rig.boss.lasers->update();
         f.shots = log->shots;
         log->shots.clear();
@@ -102,11 +85,6 @@ class ExtraRig {
     PatternRig rig;
 
   private:
-    template <class T>
-    void set(std::unique_ptr<T> b) {
-        log = b.get();
-        rig.barrage = std::move(b);
-    }
     ShotLog* log = nullptr;
     DrawCounter draws;
     bool countDraws;

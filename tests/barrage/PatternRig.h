@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "BarrageEasy.h"
 #include "BarrageHard.h"
 #include "BarrageNormal.h"
 #include "Boss.h"
+#include "Bullet.h"
 #include "BossMover.h"
 #include "BulletKilledEffectMgr.h"
 #include "Calculator.h"
@@ -133,19 +135,10 @@ class PatternRig {
     void setHpPercent(float percent) { boss.hp = boss.maxHp * percent / 100; }
 
     PatternFrame step() {
-        for (bool& r : SE::getInstance().request) r = false;
         PatternFrame f;
-        f.frame = barrage->frameCount;
-        barrage->update();
-        // The boss follows the movement a pattern asked for, after its barrage, as in the boss's own frame.
-        if (moveBoss && boss.mover != nullptr && !boss.mover->update()) {
-            delete boss.mover;
-            boss.mover = nullptr;
-        }
+        f.frame = advance();
         f.fired = firedOf();
-        f.live = (int)barrage->bullets.size();
-        f.lasers = (int)boss.getLaserList().size();
-        f.launchers = (int)barrage->launchers.size();
+        countLive(f);
         f.draws = countDraws ? draws.taken() : 0;
         return f;
     }
@@ -157,6 +150,38 @@ class PatternRig {
     }
     bool requested(int seId) const { return SE::getInstance().request[seId]; }
 
+    // Puts a barrage of the rig's level and slot, wrapped by `Wrap` (a recording subclass of each level's
+    // class), in place of the rig's own; returns it as the record the wrapper keeps.
+    template <template <class> class Wrap, class Record = BarrageBoss>
+    Record* wrapBarrage() {
+        switch (level) {
+            case 0:
+                return install<Record>(std::make_unique<Wrap<BarrageEasy>>(&boss, slot, &player, &effects));
+            case 1:
+                return install<Record>(std::make_unique<Wrap<BarrageNormal>>(&boss, slot, &player, &effects));
+            default:
+                return install<Record>(std::make_unique<Wrap<BarrageHard>>(&boss, slot, &player, &effects));
+        }
+    }
+    // One frame of the pattern with the sound requests cleared first. The boss follows the movement the
+    // pattern asked for after its barrage, as in the boss's own frame. Returns the counter the pattern saw.
+    int advance() {
+        for (bool& r : SE::getInstance().request) r = false;
+        int frame = barrage->frameCount;
+        barrage->update();
+        if (moveBoss && boss.mover != nullptr && !boss.mover->update()) {
+            delete boss.mover;
+            boss.mover = nullptr;
+        }
+        return frame;
+    }
+    // The live bullets, lasers and launch circles after a frame.
+    void countLive(PatternFrame& f) {
+        f.live = (int)barrage->bullets.size();
+        f.lasers = (int)boss.getLaserList().size();
+        f.launchers = (int)barrage->launchers.size();
+    }
+
     int level, slot;
     bool moveBoss = true;  // false keeps the boss at its home position whatever the pattern asks
     FakePlayer player;
@@ -165,6 +190,12 @@ class PatternRig {
     std::unique_ptr<BarrageBoss> barrage;
 
   private:
+    template <class Record, class T>
+    Record* install(std::unique_ptr<T> b) {
+        Record* record = b.get();
+        barrage = std::move(b);
+        return record;
+    }
     int firedOf() const {
         switch (level) {
             case 0:
@@ -178,3 +209,31 @@ class PatternRig {
     DrawCounter draws;
     bool countDraws;
 };
+
+inline const char* levelName(int level) {
+    static const char* names[3] = {"Easy", "Normal", "Hard"};
+    return names[level];
+}
+
+// "Slot27NormalFrame55": the name of a parameterised case of one slot, level and frame.
+inline std::string slotCaseName(int slot, int level, int frame) {
+    return "Slot" + std::to_string(slot) + levelName(level) + "Frame" + std::to_string(frame);
+}
+
+// Everything a run did over `frames` frames: bullets fired and draws per frame, then where every bullet
+// ended.
+template <class Run>
+std::vector<float> playRecord(Run& run, int frames) {
+    std::vector<float> out;
+    for (int i = 0; i < frames; i++) {
+        PatternFrame f = run.step();
+        out.push_back((float)f.fired);
+        out.push_back((float)f.draws);
+    }
+    for (Bullet* b : run.rig.barrage->bullets) {
+        out.push_back(b->prm.x);
+        out.push_back(b->prm.y);
+        out.push_back(b->prm.angle);
+    }
+    return out;
+}

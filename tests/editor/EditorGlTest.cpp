@@ -9,32 +9,11 @@
 #include "Camera.h"
 #include "Keyboard.h"
 #include "TestScene.h"
+#include "kit/GlFixture.h"
 #include "kit/kit.h"
 
-namespace {
-
-bool canMakeGl33() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    bool ok = false;
-    if (SDL_Window* w = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
-        if (SDL_GLContext c = SDL_GL_CreateContext(w)) {
-            ok = true;
-            SDL_GL_DeleteContext(c);
-        }
-        SDL_DestroyWindow(w);
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return ok;
-}
-
-}  // namespace
-
 TEST(EditorGlTest, ModelTestSceneShowsTheSquareTheModelAndTheInspector) {
-    if (!canMakeGl33()) GTEST_SKIP() << "no OpenGL 3.3 core context can be made here";
+    if (!drawtest::CanMakeGl33()) GTEST_SKIP() << "no OpenGL 3.3 core context can be made here";
     kit::SelectBackend(kit::BackendKind::Gl);
     ChangeWindowMode(1);
     SetWindowScale(0.5, -1);

@@ -9,6 +9,7 @@
 
 #include "../../kit/src/internal/Hooks.h"
 #include "DrawTestSupport.h"
+#include "GlFixture.h"
 #include "kit/kit.h"
 
 namespace {
@@ -16,64 +17,16 @@ namespace {
 using drawtest::Solid;
 using drawtest::WritePng;
 
-struct Rgba {
-    int r, g, b, a;
-};
-
-class Gl3DTest : public ::testing::Test {
+class Gl3DTest : public drawtest::GlScreenTest {
   protected:
     void SetUp() override {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
-        videoUp_ = true;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        window_ = SDL_CreateWindow("3d test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window_ == nullptr) GTEST_SKIP() << "no GL window: " << SDL_GetError();
-        context_ = SDL_GL_CreateContext(window_);
-        if (context_ == nullptr) GTEST_SKIP() << "no GL 3.3 core context: " << SDL_GetError();
-        SDL_GL_MakeCurrent(window_, context_);
-        ASSERT_TRUE(kit::RendererStartup(1280, 960));
-        ClearDebugText();
-        SetBlendRule(BLEND_NONE, 255);
-        SetDrawTint(255, 255, 255);
-        SetSamplingFilter(0);
-        SetAlphaTestRule(-1, 0);
+        GlScreenTest::SetUp();
+        if (!Running()) return;
         kit::Reset3DState();
-        kit::RendererClear();
         // A camera 500 in front of the origin, looking along +z, centred on the play field.
         SetCameraClipRange(1.0f, 10000.0f);
         SetCameraViewCenter(448.0f, 480.0f);
         PlaceCameraLookAt({0.0f, 0.0f, -500.0f}, {0.0f, 0.0f, 0.0f});
-    }
-    void TearDown() override {
-        if (context_ != nullptr) {
-            kit::RendererShutdown();
-            SDL_GL_DeleteContext(context_);
-        }
-        if (window_ != nullptr) SDL_DestroyWindow(window_);
-        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    void Snap() {
-        int w = 0, h = 0;
-        ASSERT_TRUE(kit::ReadScreenPixels(pixels_, w, h));
-        ASSERT_EQ(w, 1280);
-        ASSERT_EQ(h, 960);
-    }
-    Rgba Px(int x, int y) const {
-        const unsigned char* p = &pixels_[(static_cast<size_t>(y) * 1280 + x) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
-    static void Near(const Rgba& got, int r, int g, int b, int tolerance, const char* what) {
-        EXPECT_NEAR(got.r, r, tolerance) << what;
-        EXPECT_NEAR(got.g, g, tolerance) << what;
-        EXPECT_NEAR(got.b, b, tolerance) << what;
-    }
-    int Image(const char* name, int w, int h, const std::vector<unsigned char>& rgba) {
-        EXPECT_TRUE(WritePng(root_.Path(name), w, h, rgba));
-        int handle = LoadImageToHandle(name, 0);
-        EXPECT_GT(handle, 0) << name;
-        return handle;
     }
     // A square of side `size` facing the camera, centred on `c`; corner 0 is its top-left with uv (0, 0).
     static void Quad(Vec3f c, float size, int image, int trans) {
@@ -97,12 +50,6 @@ class Gl3DTest : public ::testing::Test {
         SetSurfaceMaterial(MakeFloatColor(0, 0, 0, 1), MakeFloatColor(0, 0, 0, 0), MakeFloatColor(0, 0, 0, 0),
                            MakeFloatColor(r, g, b, 0), 20.0f);
     }
-
-    drawtest::TempDataRoot root_;
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    bool videoUp_ = false;
-    std::vector<unsigned char> pixels_;
 };
 
 TEST_F(Gl3DTest, QuadLandsWhereTheCameraAndViewCentreSay) {

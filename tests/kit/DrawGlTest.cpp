@@ -8,6 +8,7 @@
 
 #include "../../kit/src/internal/Hooks.h"
 #include "DrawTestSupport.h"
+#include "GlFixture.h"
 #include "kit/kit.h"
 
 namespace {
@@ -15,76 +16,15 @@ namespace {
 using drawtest::Solid;
 using drawtest::WritePng;
 
-struct Rgba {
-    int r, g, b, a;
-};
+using drawtest::Rgba;
 
-class GlDrawTest : public ::testing::Test {
+class GlDrawTest : public drawtest::GlScreenTest {
   protected:
-    void SetUp() override {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
-        videoUp_ = true;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        window_ = SDL_CreateWindow("draw test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window_ == nullptr) GTEST_SKIP() << "no GL window: " << SDL_GetError();
-        context_ = SDL_GL_CreateContext(window_);
-        if (context_ == nullptr) GTEST_SKIP() << "no GL 3.3 core context: " << SDL_GetError();
-        SDL_GL_MakeCurrent(window_, context_);
-        ASSERT_TRUE(kit::RendererStartup(1280, 960));
-        ClearDebugText();
-        Reset();
-        kit::RendererClear();
-    }
-    void TearDown() override {
-        if (context_ != nullptr) {
-            kit::RendererShutdown();
-            SDL_GL_DeleteContext(context_);
-        }
-        if (window_ != nullptr) SDL_DestroyWindow(window_);
-        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    static void Reset() {
-        SetBlendRule(BLEND_NONE, 255);
-        SetDrawTint(255, 255, 255);
-        SetSamplingFilter(0);
-        SetAlphaTestRule(-1, 0);
-        SelectDrawTarget(DRAW_TARGET_SCREEN);
-    }
-    // Reads the screen once; Px then looks up pixels of that reading.
-    void Snap() {
-        int w = 0, h = 0;
-        ASSERT_TRUE(kit::ReadScreenPixels(pixels_, w, h));
-        ASSERT_EQ(w, 1280);
-        ASSERT_EQ(h, 960);
-    }
-    Rgba Px(int x, int y) const {
-        const unsigned char* p = &pixels_[(static_cast<size_t>(y) * 1280 + x) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
-    static void Near(const Rgba& got, int r, int g, int b, int tolerance, const char* what) {
-        EXPECT_NEAR(got.r, r, tolerance) << what;
-        EXPECT_NEAR(got.g, g, tolerance) << what;
-        EXPECT_NEAR(got.b, b, tolerance) << what;
-    }
-    int Image(const char* name, int w, int h, const std::vector<unsigned char>& rgba) {
-        EXPECT_TRUE(WritePng(root_.Path(name), w, h, rgba));
-        int handle = LoadImageToHandle(name, 0);
-        EXPECT_GT(handle, 0) << name;
-        return handle;
-    }
     // Paints the background of a test area in a known colour.
     static void Background(int x1, int y1, int x2, int y2, int r, int g, int b) {
         SetBlendRule(BLEND_NONE, 255);
         DrawRectShape(x1, y1, x2, y2, PackColor(r, g, b), 1);
     }
-
-    drawtest::TempDataRoot root_;
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    bool videoUp_ = false;
-    std::vector<unsigned char> pixels_;
 };
 
 // The pixel-decoding backend refuses a header claiming 30000 x 30000 before allocating a pixel.
@@ -416,4 +356,3 @@ TEST(GlKitFrameTest, PresentDrawsTheDebugTextOverTheFrame) {
 }
 
 }  // namespace
-

@@ -7,29 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "GlFixture.h"
 #include "kit/input.h"
 #include "kit/system.h"
 
 namespace {
-
-// Whether this machine can make an OpenGL 3.3 core context at all (without the kit).
-bool canMakeGl33() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    bool ok = false;
-    if (SDL_Window* w = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
-        if (SDL_GLContext c = SDL_GL_CreateContext(w)) {
-            ok = true;
-            SDL_GL_DeleteContext(c);
-        }
-        SDL_DestroyWindow(w);
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return ok;
-}
 
 void pushKey(SDL_Scancode sc, bool down) {
     SDL_Event e{};
@@ -42,7 +24,7 @@ void pushKey(SDL_Scancode sc, bool down) {
 class GlBackendTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!canMakeGl33())
+        if (!drawtest::CanMakeGl33())
             GTEST_SKIP() << "no OpenGL 3.3 core context can be made here (SDL_VIDEODRIVER offscreen)";
         kit::SelectBackend(kit::BackendKind::Gl);
         AllowWindowResize(1, 1);

@@ -5,17 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "3d/State3D.h"
 #include "kit/kit.h"
+#include "render/GlBatch.h"
 #include "render/Renderer.h"
 
 namespace kit::d3 {
 namespace {
 
+using render::BlendClass;
 using render::gl;
 
 struct Vertex {
@@ -24,8 +25,6 @@ struct Vertex {
     std::uint8_t r, g, b, a;
     std::uint8_t sr, sg, sb, opaque;  // specular added after texturing; opaque 255: texel alpha ignored
 };
-
-enum class Blend { Alpha, Add, Write };
 
 constexpr int kMaxVertices = 6 * 8192;             // one batch at most
 constexpr int kStreamVertices = 8 * kMaxVertices;  // the GPU buffer, written as a ring
@@ -50,7 +49,7 @@ struct Queue {
     std::vector<Vertex> vertices;
     std::shared_ptr<render::Texture> texture;  // kept alive until drawn
     GLuint textureId = 0;
-    Blend blend = Blend::Alpha;
+    BlendClass blend = BlendClass::Alpha;
     bool depthTest = false, depthWrite = false;
     unsigned viewVersion = 0;
     bool alphaTest = false;  // some texel may be dropped: the batch needs the alpha test
@@ -122,40 +121,11 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* const* sources, int count) {
-    GLuint shader = gl.CreateShader(type);
-    gl.ShaderSource(shader, count, sources, nullptr);
-    gl.CompileShader(shader);
-    GLint ok = 0;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "kit: 3D shader compile failed: %s\n", log);
-    }
-    return shader;
-}
-
 bool BuildProgram(bool alphaTest, Program& out) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, &kVertexShader, 1);
     const char* fragment[3] = {kFragmentShaderHead, alphaTest ? "#define ALPHA_TEST\n" : "",
                                kFragmentShaderBody};
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, 3);
-    GLuint program = gl.CreateProgram();
-    gl.AttachShader(program, vs);
-    gl.AttachShader(program, fs);
-    gl.LinkProgram(program);
-    gl.DeleteShader(vs);
-    gl.DeleteShader(fs);
-    GLint linked = 0;
-    gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024];
-        gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
-        std::fprintf(stderr, "kit: 3D shader link failed: %s\n", log);
-        gl.DeleteProgram(program);
-        return false;
-    }
+    GLuint program = render::LinkProgram(kVertexShader, fragment, 3, "3D ");
+    if (program == 0) return false;
     out.id = program;
     out.uViewProj = gl.GetUniformLocation(program, "uViewProj");
     out.uDepthRow = gl.GetUniformLocation(program, "uDepthRow");
@@ -180,39 +150,15 @@ bool EnsureGpu() {
         g_gpu.failed = true;
         return false;
     }
-    gl.GenVertexArrays(1, &g_gpu.vao);
-    gl.BindVertexArray(g_gpu.vao);
-    gl.GenBuffers(1, &g_gpu.vbo);
-    gl.BindBuffer(GL_ARRAY_BUFFER, g_gpu.vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStreamVertices * sizeof(Vertex)), nullptr,
-                  GL_STREAM_DRAW);
-    gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, x)));
-    gl.EnableVertexAttribArray(1);
-    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, u)));
-    gl.EnableVertexAttribArray(2);
-    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, r)));
-    gl.EnableVertexAttribArray(3);
-    gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, sr)));
+    render::CreateStream(g_gpu.vao, g_gpu.vbo, kStreamVertices, sizeof(Vertex),
+                         {{3, GL_FLOAT, false, offsetof(Vertex, x)},
+                          {2, GL_FLOAT, false, offsetof(Vertex, u)},
+                          {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, r)},
+                          {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, sr)}});
     g_gpu.streamOffset = 0;
     g_gpu.ready = true;
     g_queue.vertices.reserve(kMaxVertices);
     return true;
-}
-
-Blend BlendOf(int mode) {
-    switch (mode) {
-        case BLEND_ADD:
-            return Blend::Add;
-        case BLEND_WRITE_ALPHA:
-            return Blend::Write;
-        default:
-            return Blend::Alpha;
-    }
 }
 
 float Dot(Vec3f a, Vec3f b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -321,7 +267,7 @@ int SubmitTriangles(const TriangleSource& src, const Lighting& lighting, int ima
     if (textureId == 0) return 0;
 
     const Settings& st = Current();
-    Blend blend = BlendOf(render::BlendMode());
+    BlendClass blend = render::BlendClassOf(render::BlendMode());
     int count = src.triangleCount * 3;
     if (count > kMaxVertices) {
         // A call larger than one batch goes in pieces of whole triangles.
@@ -405,28 +351,12 @@ void Flush3DQueue() {
     gl.Uniform3f(p.uFogColor, st.fog.r / 255.0f, st.fog.g / 255.0f, st.fog.b / 255.0f);
     gl.Uniform2f(p.uFogRange, st.fog.start, st.fog.end);
 
-    switch (g_queue.blend) {
-        case Blend::Alpha:
-            gl.Enable(GL_BLEND);
-            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case Blend::Add:
-            gl.Enable(GL_BLEND);
-            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            break;
-        case Blend::Write:
-            gl.Disable(GL_BLEND);
-            break;
-    }
+    render::ApplyBlend(g_queue.blend);
     SetDepthState(g_queue.depthTest, g_queue.depthWrite, hasDepth);
     gl.BindTexture(GL_TEXTURE_2D, g_queue.textureId);
 
-    int count = static_cast<int>(g_queue.vertices.size());
-    if (g_gpu.streamOffset + count > kStreamVertices) g_gpu.streamOffset = 0;
-    gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(g_gpu.streamOffset * sizeof(Vertex)),
-                     static_cast<GLsizeiptr>(count * sizeof(Vertex)), g_queue.vertices.data());
-    gl.DrawArrays(GL_TRIANGLES, g_gpu.streamOffset, count);
-    g_gpu.streamOffset += count;
+    render::StreamTriangles(g_gpu.streamOffset, kStreamVertices, g_queue.vertices.data(),
+                            static_cast<int>(g_queue.vertices.size()), sizeof(Vertex));
     render::CountBatch();
 
     // 2D never tests or writes depth.

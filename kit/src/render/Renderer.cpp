@@ -11,12 +11,11 @@
 #include <cstring>
 
 #include "internal/Hooks.h"
+#include "render/GlBatch.h"
 #include "kit/kit.h"
 
 namespace kit::render {
 namespace {
-
-enum class BlendClass { Alpha, Add, Write };
 
 constexpr int kMaxVertices = 6 * 8192;             // one batch at most
 constexpr int kStreamVertices = 8 * kMaxVertices;  // the GPU buffer, written as a ring
@@ -73,17 +72,6 @@ struct State {
 
 State s;
 
-BlendClass ClassOf(int mode) {
-    switch (mode) {
-        case BLEND_ADD:
-            return BlendClass::Add;
-        case BLEND_WRITE_ALPHA:
-            return BlendClass::Write;
-        default:
-            return BlendClass::Alpha;
-    }
-}
-
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -128,20 +116,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* const* sources, int count) {
-    GLuint shader = gl.CreateShader(type);
-    gl.ShaderSource(shader, count, sources, nullptr);
-    gl.CompileShader(shader);
-    GLint ok = 0;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "kit: shader compile failed: %s\n", log);
-    }
-    return shader;
-}
-
 // The software GL driver allocates its scene memory anew every frame. By default the C library gives
 // large blocks back to the kernel at once (and trims the heap), so the same pages fault in again on
 // the next frame. Keep large blocks on the heap and the heap from shrinking: the memory is reused.
@@ -155,25 +129,10 @@ void KeepHeapBetweenFrames() {
 
 // Builds the 2D program, with or without the alpha test.
 bool BuildProgram(bool alphaTest, State::Program& out) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, &kVertexShader, 1);
     const char* fragment[3] = {kFragmentShaderHead, alphaTest ? "#define ALPHA_TEST\n" : "",
                                kFragmentShaderBody};
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, 3);
-    GLuint program = gl.CreateProgram();
-    gl.AttachShader(program, vs);
-    gl.AttachShader(program, fs);
-    gl.LinkProgram(program);
-    gl.DeleteShader(vs);
-    gl.DeleteShader(fs);
-    GLint linked = 0;
-    gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024];
-        gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
-        std::fprintf(stderr, "kit: shader link failed: %s\n", log);
-        gl.DeleteProgram(program);
-        return false;
-    }
+    GLuint program = LinkProgram(kVertexShader, fragment, 3, "");
+    if (program == 0) return false;
     out.id = program;
     out.uScale = gl.GetUniformLocation(program, "uScale");
     out.uTestMode = gl.GetUniformLocation(program, "uTestMode");
@@ -278,7 +237,7 @@ void PushTriangles(GLuint texture, const Vertex* vertices, int count) {
     if (!UsingGl() || count <= 0) return;
     FlushQueued3D();
     if (texture == 0) texture = s.atlas->id;
-    BlendClass blend = ClassOf(s.blendMode);
+    BlendClass blend = BlendClassOf(s.blendMode);
     if (!s.vertices.empty() && (texture != s.batchTexture || blend != s.batchBlend)) Flush();
     if (static_cast<int>(s.vertices.size()) + count > kMaxVertices) Flush();
     s.batchTexture = texture;
@@ -301,28 +260,10 @@ void PushQuad(GLuint texture, const float xy[8], float u0, float v0, float u1, f
 void Flush() {
     if (!UsingGl() || s.vertices.empty()) return;
     if (s.stateDirty) ApplyTargetState();
-    switch (s.batchBlend) {
-        case BlendClass::Alpha:
-            gl.Enable(GL_BLEND);
-            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendClass::Add:
-            gl.Enable(GL_BLEND);
-            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            break;
-        case BlendClass::Write:
-            gl.Disable(GL_BLEND);
-            break;
-    }
+    ApplyBlend(s.batchBlend);
     gl.BindTexture(GL_TEXTURE_2D, s.batchTexture);
-    // The buffer is written in place at a running offset and wraps to its start when full. Giving it
-    // fresh storage per batch would make the driver allocate and clear a new block every time.
-    int count = static_cast<int>(s.vertices.size());
-    if (s.streamOffset + count > kStreamVertices) s.streamOffset = 0;
-    gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(s.streamOffset * sizeof(Vertex)),
-                     static_cast<GLsizeiptr>(count * sizeof(Vertex)), s.vertices.data());
-    gl.DrawArrays(GL_TRIANGLES, s.streamOffset, static_cast<GLsizei>(count));
-    s.streamOffset += count;
+    StreamTriangles(s.streamOffset, kStreamVertices, s.vertices.data(), static_cast<int>(s.vertices.size()),
+                    sizeof(Vertex));
     s.batchesThisFrame++;
     s.vertices.clear();
 }
@@ -546,25 +487,12 @@ bool RendererStartup(int screenWidth, int screenHeight) {
             }
         }
 
-        gl.GenVertexArrays(1, &s.vao);
-        gl.BindVertexArray(s.vao);
-        gl.GenBuffers(1, &s.vbo);
-        gl.BindBuffer(GL_ARRAY_BUFFER, s.vbo);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStreamVertices * sizeof(Vertex)), nullptr,
-                      GL_STREAM_DRAW);
+        CreateStream(s.vao, s.vbo, kStreamVertices, sizeof(Vertex),
+                     {{2, GL_FLOAT, false, offsetof(Vertex, x)},
+                      {2, GL_FLOAT, false, offsetof(Vertex, u)},
+                      {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, r)},
+                      {1, GL_FLOAT, false, offsetof(Vertex, opaque)}});
         s.streamOffset = 0;
-        gl.EnableVertexAttribArray(0);
-        gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                               reinterpret_cast<void*>(offsetof(Vertex, x)));
-        gl.EnableVertexAttribArray(1);
-        gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                               reinterpret_cast<void*>(offsetof(Vertex, u)));
-        gl.EnableVertexAttribArray(2);
-        gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                               reinterpret_cast<void*>(offsetof(Vertex, r)));
-        gl.EnableVertexAttribArray(3);
-        gl.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                               reinterpret_cast<void*>(offsetof(Vertex, opaque)));
 
         gl.GenSamplers(2, s.samplers);
         for (int i = 0; i < 2; i++) {
