@@ -20,16 +20,34 @@ mkdir -p "$seeds"
 
 # Seeds from the built data set: the smallest files of each kind keep the fuzzer's inputs short.
 game=$normal_build/game
-pick() {  # pick TARGET MAX_BYTES FIND_ARGS...
-    local target=$1 max=$2
-    shift 2
+pick_from() {  # pick_from ROOT TARGET MAX_BYTES FIND_ARGS...
+    local root=$1 target=$2 max=$3
+    shift 3
     mkdir -p "$seeds/$target"
-    find "$game" -type f \( "$@" \) -size -"${max}"c -print0 | sort -z | head -z -n 12 |
-        while IFS= read -r -d '' f; do cp "$f" "$seeds/$target/$(basename "$f" | tr -c 'A-Za-z0-9._\n-' '_')"; done
+    # Named after the path below ROOT: files of one name in several folders (stage.txt) all stay.
+    find "$root" -type f \( "$@" \) -size -"${max}"c -print0 | sort -z | head -z -n 12 |
+        while IFS= read -r -d '' f; do
+            cp "$f" "$seeds/$target/$(echo "${f#"$root"/}" | tr -c 'A-Za-z0-9._\n-' '_')"
+        done
 }
+pick() { pick_from "$game" "$@"; }
 pick enemyscript 65536 -name '*.csv'
 pick image 8192 -name '*.png'
 pick sound 32768 -name '*.wav'
+# The stage files as shipped and as the tests hold them; the stage editor writes the same layout.
+fixtures=$(cd "$(dirname "$0")/.." && pwd)/tests/fixtures
+pick stagefile 65536 -path '*/dat2/xml/*'
+pick_from "$fixtures" stagefile 65536 -path '*/dat2/xml/*'
+pick editormap 65536 -path '*/dat2/xml/*' -name 'stage.txt'
+pick_from "$fixtures" editormap 65536 -path '*/dat2/xml/*' -name 'stage.txt'
+pick model 65536 -name '*.mqo'
+pick_from "$fixtures" model 65536 -name '*.mqo'
+# Story pages and music-room comments, the smallest of each folder.
+pick textlines 4096 -path '*/dat/txt/story/*'
+pick textlines 4096 -path '*/dat/txt/musicroom/*'
+# The replay list reads the head of the same files the replays are.
+mkdir -p "$seeds/replaylist"
+cp "$seeds"/replay/* "$seeds/replaylist/"
 # The music is longer than an input may be: the head of the shortest piece (its headers and first pages).
 ogg=$(find "$game" -type f -name '*.ogg' -printf '%s %p\n' | sort -n | head -n 1 | cut -d' ' -f2-)
 if [ -n "$ogg" ]; then head -c 24000 "$ogg" > "$seeds/sound/music-head.ogg"; fi
