@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool started = [] {
-        fuzz::folder();
+        fuzz::linkGameData();
         kit::SelectBackend(kit::BackendKind::Null);
         return InitializeKit() == 0;
     }();

@@ -26,7 +26,7 @@ void build() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool started = [] {
-        fuzz::folder();
+        fuzz::linkGameData();
         kit::SelectBackend(kit::BackendKind::Null);
         return InitializeKit() == 0;
     }();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -50,6 +51,17 @@ inline const std::string& folder() {
         return path;
     }());
     return root;
+}
+
+// Targets whose inputs name pictures and models of the data set (stage files, the editor's map) see the
+// built data set's dat/ folder under their data root when TALVESK_FUZZ_GAME names it (scripts/fuzz.sh
+// does); nothing is ever written there.
+inline void linkGameData() {
+    const char* game = std::getenv("TALVESK_FUZZ_GAME");
+    if (game == nullptr || *game == '\0') return;
+    std::error_code ec;
+    std::filesystem::create_directory_symlink(std::filesystem::path(game) / "dat",
+                                              std::filesystem::path(folder()) / "data" / "dat", ec);
 }
 
 // Writes the input as a file relative to the save folder.

@@ -52,6 +52,10 @@ cp "$seeds"/replay/* "$seeds/replaylist/"
 ogg=$(find "$game" -type f -name '*.ogg' -printf '%s %p\n' | sort -n | head -n 1 | cut -d' ' -f2-)
 if [ -n "$ogg" ]; then head -c 24000 "$ogg" > "$seeds/sound/music-head.ogg"; fi
 
+# The stage files and the editor's map name pictures and models of the data set: those targets read them.
+TALVESK_FUZZ_GAME=$(cd "$game" && pwd)
+export TALVESK_FUZZ_GAME
+
 failed=()
 run_one() {
     local exe=$1 name
