@@ -40,6 +40,8 @@ pick stagefile 65536 -path '*/dat2/xml/*'
 pick_from "$fixtures" stagefile 65536 -path '*/dat2/xml/*'
 pick editormap 65536 -path '*/dat2/xml/*' -name 'stage.txt'
 pick_from "$fixtures" editormap 65536 -path '*/dat2/xml/*' -name 'stage.txt'
+# The stage-file layer reads the layout the editor writes as well.
+cp "$seeds/editormap/editor-written" "$seeds/stagefile/"
 pick model 65536 -name '*.mqo'
 pick_from "$fixtures" model 65536 -name '*.mqo'
 # Story pages and music-room comments, the smallest of each folder.

@@ -1,6 +1,6 @@
 // Writes the seed inputs of the fuzz targets with the game's own writers: the settings, key
 // configuration, saved progress, statistics, checkpoint, level and replay files as the game saves them,
-// the game's own cp932 texts, and a small JPEG (the data set's pictures are PNG).
+// the game's own cp932 texts, a small JPEG (the data set's pictures are PNG) and a stage editor map.
 // Usage: fuzzseeds OUTDIR (one folder per target under it).
 #include <stdlib.h>
 
@@ -12,9 +12,11 @@
 #include <random>
 #include <string>
 
+#include "BGEditorScene.h"
 #include "ChapterData.h"
 #include "ConfigData.h"
 #include "GameData.h"
+#include "MV1Renderer.h"
 #include "Helpers.h"
 #include "Pad.h"
 #include "Replayer.h"
@@ -23,6 +25,8 @@
 #include "SavedData.h"
 #include "SelectedData.h"
 #include "SpellNameTable.h"
+#include "SpriteRenderer.h"
+#include "kit/system.h"
 
 namespace fs = std::filesystem;
 
@@ -181,6 +185,32 @@ void jpeg() {
     jpeg_destroy_compress(&info);
     std::fclose(f);
 }
+// A map as the stage editor saves it: textures and a model named, the editor's sprite, plane and model
+// objects moved about, and its camera (null kit: nothing is loaded, the names stay).
+void editorMap() {
+    kit::SelectBackend(kit::BackendKind::Null);
+    if (InitializeKit() != 0) return;
+    {
+        BGEditorScene scene(nullptr, nullptr);
+        for (const char* name : {"path", "gravel", "lantern", "tree", "fence", "stone"})
+            scene.images.push_back({-1, std::string("dat/image/background/02/") + name + ".png"});
+        scene.models.push_back({-1, "dat/image/background/03/Object1.mqo"});
+        scene.runCommand(BGEditorScene::CreateSprite);
+        scene.runCommand(BGEditorScene::CreatePlane);
+        scene.addObject(new MV1Renderer(-1));
+        float step = 0.0f;
+        for (Object* o : scene.objects) {
+            step += 1.0f;
+            o->setPosition({-512.0f * step, 256.25f, 10.0f / step});
+            o->setAngle({0.0f, 0.5f * step, 0.0f});
+        }
+        scene.objects.back()->setObjectId(0);
+        fs::create_directories(g_out / "editormap");
+        scene.mapPath = (g_out / "editormap" / "editor-written").string();
+        scene.saveMap();
+    }
+    ShutdownKit();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,6 +231,7 @@ int main(int argc, char** argv) {
     replays();
     texts();
     jpeg();
+    editorMap();
     std::error_code ec;
     fs::remove_all(pattern, ec);
     return 0;
