@@ -247,6 +247,7 @@ void SetDepthState(bool test, bool write, bool hasDepth) {
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(test ? GL_LEQUAL : GL_ALWAYS);
     gl.DepthMask(write ? GL_TRUE : GL_FALSE);
+    if (write) render::NoteScreenDepthWrite();
 }
 
 }  // namespace

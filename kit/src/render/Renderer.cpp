@@ -65,6 +65,7 @@ struct State {
     int batchesThisFrame = 0, batchesLastFrame = 0;
     int streamOffset = 0;   // next free vertex of the GPU buffer
     bool queued3D = false;  // the 3D layer holds vertices
+    bool screenDepthWritten = true;  // the screen's depth buffer may differ from its cleared value
 
     // At process exit the context may be gone already: textures released now must not call GL.
     ~State() { started = false; }
@@ -199,6 +200,7 @@ Texture::~Texture() {
 }
 
 bool UsingGl() { return s.useGl && s.started; }
+void NoteScreenDepthWrite() { s.screenDepthWritten = true; }
 bool Started() { return s.started; }
 
 Image* FindImage(int handle) {
@@ -379,8 +381,8 @@ bool Recording() { return s.recording; }
 
 void Record(const char* op, int handle, float x, float y, const char* text, unsigned int color) {
     if (!s.recording) return;
-    DrawRecord r{op,     handle,  x,       y, s.blendMode, s.blendStrength, s.tintR, s.tintG, s.tintB,
-                 text ? text : "", color};
+    DrawRecord r{op,      handle,           x,    y, s.blendMode, s.blendStrength, s.tintR, s.tintG,
+                 s.tintB, text ? text : "", color};
     s.records.push_back(std::move(r));
 }
 
@@ -567,8 +569,13 @@ void RendererClear() {
     gl.BindFramebuffer(GL_FRAMEBUFFER, t->fbo);
     gl.Disable(GL_SCISSOR_TEST);
     gl.ClearColor(0, 0, 0, t == s.screen.get() ? 1.0f : 0.0f);
-    gl.DepthMask(GL_TRUE);
-    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GLbitfield planes = GL_COLOR_BUFFER_BIT;
+    if (t == s.screen.get() && s.screenDepthWritten) {
+        gl.DepthMask(GL_TRUE);
+        planes |= GL_DEPTH_BUFFER_BIT;
+        s.screenDepthWritten = false;
+    }
+    gl.Clear(planes);
     s.stateDirty = true;
 }
 

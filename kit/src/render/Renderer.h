@@ -57,6 +57,9 @@ void PushTriangles(GLuint texture, const Vertex* vertices, int count);
 void PushQuad(GLuint texture, const float xy[8], float u0, float v0, float u1, float v1, Color c,
               bool opaque);
 void Flush();
+// The 3D layer tells the renderer it is about to write the screen's depth buffer; clearing the screen
+// clears depth only after such a write (a frame without 3D leaves it as cleared).
+void NoteScreenDepthWrite();
 
 // The white texel used for untextured shapes (in the glyph atlas, so shapes and text batch together).
 GLuint WhiteTexture(float& u, float& v);
