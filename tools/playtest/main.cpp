@@ -229,12 +229,13 @@ int buttonOf(const std::string& name) {
     return -1;
 }
 
-// Lines "FRAME button...": from FRAME on (the first frame is 1) exactly those buttons are held. Blank
-// lines and lines starting with # are skipped; frames must not go down.
-bool readInputScript(const std::string& path, std::vector<InputChange>& out) {
+// Reads a script file line by line: a trailing CR is dropped, blank lines and lines starting with # are
+// skipped, and each other line goes to perLine with its words (the first one already read) and its number.
+template <class PerLine>
+bool readScriptLines(const std::string& path, const char* what, PerLine perLine) {
     std::ifstream in(path);
     if (!in) {
-        std::fprintf(stderr, "playtest: cannot read the input script %s\n", path.c_str());
+        std::fprintf(stderr, "playtest: cannot read the %s script %s\n", what, path.c_str());
         return false;
     }
     std::string line;
@@ -243,8 +244,17 @@ bool readInputScript(const std::string& path, std::vector<InputChange>& out) {
         lineNumber++;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);
-        std::string word;
-        if (!(words >> word) || word[0] == '#') continue;
+        std::string first;
+        if (!(words >> first) || first[0] == '#') continue;
+        if (!perLine(words, first, lineNumber)) return false;
+    }
+    return true;
+}
+
+// Lines "FRAME button...": from FRAME on (the first frame is 1) exactly those buttons are held. Blank
+// lines and lines starting with # are skipped; frames must not go down.
+bool readInputScript(const std::string& path, std::vector<InputChange>& out) {
+    return readScriptLines(path, "input", [&](std::istringstream& words, std::string word, int lineNumber) {
         long frame = 0;
         if (!parseLong(word.c_str(), 0, 100000000, frame) || (!out.empty() && frame < out.back().frame)) {
             std::fprintf(stderr, "playtest: %s:%d: bad frame '%s'\n", path.c_str(), lineNumber, word.c_str());
@@ -261,8 +271,8 @@ bool readInputScript(const std::string& path, std::vector<InputChange>& out) {
             buttons |= 1 << b;
         }
         out.push_back({frame, buttons});
-    }
-    return true;
+        return true;
+    });
 }
 
 // One line of a mouse script: from this frame on the mouse is at (x, y), the left button and these keys
@@ -304,19 +314,8 @@ int keyOf(const std::string& name) {
 // holds the left button, keys by name (esc enter shift z up down left right 7 8 9) or kN for scan code
 // N; "type:TEXT" types TEXT (no blanks) into the text entry and "commit" ends the entry as Enter does.
 bool readMouseScript(const std::string& path, std::vector<MouseChange>& out) {
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "playtest: cannot read the mouse script %s\n", path.c_str());
-        return false;
-    }
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        lineNumber++;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::istringstream words(line);
-        std::string word, xs, ys;
-        if (!(words >> word) || word[0] == '#') continue;
+    return readScriptLines(path, "mouse", [&](std::istringstream& words, std::string word, int lineNumber) {
+        std::string xs, ys;
         long frame = 0, x = 0, y = 0;
         if (!parseLong(word.c_str(), 0, 100000000, frame) || (!out.empty() && frame < out.back().frame) ||
             !(words >> xs >> ys) || !parseLong(xs.c_str(), -10000, 10000, x) ||
@@ -341,8 +340,8 @@ bool readMouseScript(const std::string& path, std::vector<MouseChange>& out) {
             }
         }
         out.push_back(change);
-    }
-    return true;
+        return true;
+    });
 }
 
 void applyMouseChange(const MouseChange& change) {
