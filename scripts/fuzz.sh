@@ -25,10 +25,13 @@ pick_from() {  # pick_from ROOT TARGET MAX_BYTES FIND_ARGS...
     shift 3
     mkdir -p "$seeds/$target"
     # Named after the path below ROOT: files of one name in several folders (stage.txt) all stay.
-    find "$root" -type f \( "$@" \) -size -"${max}"c -print0 | sort -z | head -z -n 12 |
-        while IFS= read -r -d '' f; do
-            cp "$f" "$seeds/$target/$(echo "${f#"$root"/}" | tr -c 'A-Za-z0-9._\n-' '_')"
-        done
+    # The whole list is read before any is taken: a reader that stops early (head) would kill the writer
+    # with SIGPIPE, which pipefail turns into a failure of the run.
+    local files
+    mapfile -d '' -t files < <(find "$root" -type f \( "$@" \) -size -"${max}"c -print0 | sort -z)
+    for f in "${files[@]:0:12}"; do
+        cp "$f" "$seeds/$target/$(echo "${f#"$root"/}" | tr -c 'A-Za-z0-9._\n-' '_')"
+    done
 }
 pick() { pick_from "$game" "$@"; }
 pick enemyscript 65536 -name '*.csv'
@@ -51,7 +54,7 @@ pick textlines 4096 -path '*/dat/txt/musicroom/*'
 mkdir -p "$seeds/replaylist"
 cp "$seeds"/replay/* "$seeds/replaylist/"
 # The music is longer than an input may be: the head of the shortest piece (its headers and first pages).
-ogg=$(find "$game" -type f -name '*.ogg' -printf '%s %p\n' | sort -n | head -n 1 | cut -d' ' -f2-)
+ogg=$(find "$game" -type f -name '*.ogg' -printf '%s %p\n' | sort -n | sed -n '1s/^[0-9]* //p')
 if [ -n "$ogg" ]; then head -c 24000 "$ogg" > "$seeds/sound/music-head.ogg"; fi
 
 # The stage files and the editor's map name pictures and models of the data set: those targets read them.
