@@ -13,6 +13,7 @@
 #include "DebugMode.h"
 #include "GameData.h"
 #include "GameScenePrm.h"
+#include "Image.h"
 #include "ISceneChangedListener.h"
 #include "Keyboard.h"
 #include "MenuScenePrm.h"
@@ -65,6 +66,8 @@ class MenuTest : public SaveFolderTest {
         kit::SelectBackend(kit::BackendKind::Null);
         ASSERT_EQ(InitializeKit(), 0);
         kit::SetDataRoot(TALVESK_GAME_DIR);
+        // The shared pictures (level icons and the like) of this kit session, not of an earlier one.
+        Image::getInstance().reloadForTest();
     }
     static void TearDownTestSuite() {
         kit::SetDrawRecording(false);
