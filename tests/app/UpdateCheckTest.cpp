@@ -109,11 +109,12 @@ class UpdateCheck : public ::testing::Test {
         opened.clear();
         answer = ANSWER_NO;
     }
-    UpdateCheckOptions options(const std::string& server) {
+    // A server that answers gets time enough on a loaded machine; only the silent one waits it out.
+    UpdateCheckOptions options(const std::string& server, long timeoutMs = 10000) {
         UpdateCheckOptions o;
         o.serverUrl = server;
         o.downloadServerUrl = "";
-        o.timeoutMs = 400;
+        o.timeoutMs = timeoutMs;
         o.ask = fakeAsk;
         o.openPage = fakeOpen;
         return o;
@@ -187,7 +188,7 @@ TEST_F(UpdateCheck, FailuresStartWithoutAWord) {
     }
     {  // the server never answers: the short timeout ends the wait
         VersionServer server(200, "", true);
-        EXPECT_TRUE(checkUpdate(options(server.url())));
+        EXPECT_TRUE(checkUpdate(options(server.url(), 400)));
     }
     {  // nobody listens on the port
         int s = socket(AF_INET, SOCK_STREAM, 0);

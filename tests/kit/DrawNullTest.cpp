@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "../../kit/src/internal/Hooks.h"
 #include "DrawTestSupport.h"
@@ -105,7 +106,8 @@ TEST_F(NullDrawTest, HandleRulesAndRecords) {
     SetDrawTint(10, 20, 30);
     DrawImageRotatedFloat(12.5f, 40.0f, 1.0, 0.5, img, 1);
     DrawFormattedTextWithFont(5, 6, PackColor(255, 255, 255), font, "%d点", 42);
-    for (int dead : {-1, 0, 9999}) {
+    // Handles keep growing for the whole process: no number but the largest is surely unused.
+    for (int dead : {-1, 0, std::numeric_limits<int>::max()}) {
         DrawImageAt(0, 0, dead, 1);
         DrawRingGauge(0, 0, 50, dead);
         DrawTextWithFont(0, 0, "x", 0, dead);

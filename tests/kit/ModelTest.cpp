@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +33,10 @@ class ModelTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(kit::RendererStartup(1280, 960));
         ClearDebugText();
+        // Records an earlier test left behind would be counted as this test's draws.
+        kit::SetDrawRecording(false);
+        kit::ClearDrawRecords();
+        kit::ClearDraw3DRecords();
         std::filesystem::create_directories(root_.Path("models"));
         fixture_ = Fixture();
         ASSERT_FALSE(fixture_.empty());
@@ -176,7 +181,7 @@ TEST_F(ModelTest, CopiesShareTheDataAndOutliveTheOriginal) {
     EXPECT_EQ(SetModelPosition(original, {1, 2, 3}), -1);
     for (int c : copies) EXPECT_EQ(FreeModelHandle(c), 0);
     EXPECT_EQ(kit::LiveModelDataBlocks(), before);
-    for (int h : {-1, 0, copies[0], 99999}) EXPECT_EQ(DrawModelHandle(h), -1) << h;
+    for (int h : {-1, 0, copies[0], std::numeric_limits<int>::max()}) EXPECT_EQ(DrawModelHandle(h), -1) << h;
     EXPECT_EQ(kit::Draw3DRecords().size(), 1u) << "only the live copy drew";
 }
 
