@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -233,8 +234,6 @@ struct Followed {
     float speed;  // the model's speed after the last frame
 };
 
-bool inside(const BulletPrm& p) { return p.x > 40 && p.x < 856 && p.y > 40 && p.y < 920; }
-
 std::string caseName(const testing::TestParamInfo<Case>& info) {
     const char* kinds = "ABCDEFGH";
     return std::string(levelName(info.param.level)) + "Kind" + kinds[info.param.kind];
@@ -308,9 +307,23 @@ TEST_P(LastSpellKind, FiringAndSteeringFrameByFrame) {
             followed.push_back({run.record->fired[i], v[i], t, v[i].speed});
         }
         // Every followed bullet after this frame's steering and move.
+        std::set<const Bullet*> listed;
+        for (const Followed& b : followed) {
+            if (b.bullet != nullptr && !b.fired.persistent) {
+                for (Bullet* x : run.barrage().bullets) listed.insert(x);
+                break;
+            }
+        }
         for (Followed& b : followed) {
             if (b.bullet == nullptr) continue;
             int age = t - b.firedAt;
+            // A bullet that may leave the field is followed while it is in the list; a freed place taken
+            // by a newer bullet shows by its age.
+            if (!b.fired.persistent && cs.kind != Kind::G &&
+                (listed.count(b.bullet) == 0 || b.bullet->prm.count != age + 1)) {
+                b.bullet = nullptr;
+                continue;
+            }
             if (age > 0) b.speed = steered(cs, b.fired, age, t, b.speed);  // age 0: as recorded
             const BulletPrm& p = b.bullet->prm;
             SCOPED_TRACE("fired at t " + std::to_string(b.firedAt) + " colour " +
@@ -322,7 +335,6 @@ TEST_P(LastSpellKind, FiringAndSteeringFrameByFrame) {
             if (cs.kind == Kind::G) {
                 ASSERT_EQ(p.persistent, 1) << "t " << t;
             }
-            if (!p.persistent && !inside(p)) b.bullet = nullptr;  // about to leave the list
         }
     }
     if (cs.kind != Kind::C) {
