@@ -111,7 +111,17 @@ TEST(Chapter5Patterns, Barrage048RandomDrawLog) {
                 double share = (double)kept / slowed;
                 EXPECT_NEAR(share, 1.0 / (keep[level] + 1), 0.08);
             }
-            (void)radius;
+        }
+        // The reach: a ring fired just inside R of the player slows at once, one just outside does not.
+        for (float off : {-0.5f, 0.5f}) {
+            SCOPED_TRACE(std::string(levelName(level)) + " player at R " + (off < 0 ? "- 0.5" : "+ 0.5"));
+            Ch5Run run(level, 48);
+            run.rig.moveBoss = false;
+            run.rig.player.x = run.rig.boss.x;
+            run.rig.player.y = run.rig.boss.y + radius[level] + off;
+            PatternFrame f = run.step();
+            ASSERT_GT(f.fired, 0);
+            for (const BulletPrm& p : run.volley()) EXPECT_EQ(p.state, off < 0 ? 1 : 0);
         }
     }
 }

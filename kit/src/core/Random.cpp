@@ -8,6 +8,7 @@
 namespace {
 std::mt19937 g_play;    // default-seeded until SeedRandom
 uint32_t g_cState = 1;  // like the C library before its first seed
+std::vector<RandomDraw>* g_drawLog = nullptr;
 }  // namespace
 
 int SeedRandom(int seed, int) {
@@ -18,9 +19,12 @@ int SeedRandom(int seed, int) {
 // One draw for every call, whatever max is, so the sequence position never depends on the argument.
 int RandomUpTo(int max) {
     uint64_t value = g_play();
-    if (max < 0) return 0;
-    return static_cast<int>((value * (static_cast<uint64_t>(max) + 1)) >> 32);
+    int result = max < 0 ? 0 : static_cast<int>((value * (static_cast<uint64_t>(max) + 1)) >> 32);
+    if (g_drawLog != nullptr) g_drawLog->push_back({max, result});
+    return result;
 }
+
+void SetRandomDrawLog(std::vector<RandomDraw>* log) { g_drawLog = log; }
 
 void SeedCRandom(unsigned int seed) { g_cState = seed; }
 
