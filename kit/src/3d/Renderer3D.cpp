@@ -294,7 +294,9 @@ void CountFill(const TriangleSource& src) {
     }
     const float halfW = 0.5f * static_cast<float>(width), halfH = 0.5f * static_cast<float>(height);
     for (int t = 0; t < src.triangleCount; t++) {
-        ClipPoint a[5], b[5];
+        // Each corner gives at most two, whatever the numbers (a finite triangle cut by both planes has at
+        // most five corners).
+        ClipPoint a[12], b[12];
         for (int k = 0; k < 3; k++) {
             int i = t * 3 + k;
             size_t index = src.indices16   ? src.indices16[i]
@@ -302,11 +304,10 @@ void CountFill(const TriangleSource& src) {
                                            : static_cast<size_t>(i);
             a[k] = g_clip[index];
         }
-        // A triangle cut by both planes has at most five corners.
         int n = ClipToDepthPlane(a, 3, b, -1.0f);
         n = ClipToDepthPlane(b, n, a, 1.0f);
         if (n < 3) continue;
-        float xy[2 * 5];
+        float xy[2 * 12];
         for (int k = 0; k < n; k++) {
             xy[2 * k] = (a[k].x / a[k].w + 1.0f) * halfW;
             xy[2 * k + 1] = (a[k].y / a[k].w + 1.0f) * halfH;

@@ -263,14 +263,31 @@ void CountFill(const float* xy, int corners) {
         y1 = std::min(y1, static_cast<float>(s.clipY2));
         if (x1 <= x0 || y1 <= y0) return;
     }
-    auto inside = [&](const float* p) { return p[0] >= x0 && p[0] <= x1 && p[1] >= y0 && p[1] <= y1; };
+    // Most draws lie wholly inside or wholly outside: their corners' bounds decide without clipping.
+    auto bounds = [](const float* p, int n, float& minX, float& minY, float& maxX, float& maxY) {
+        minX = maxX = p[0];
+        minY = maxY = p[1];
+        for (int i = 1; i < n; i++) {
+            minX = std::min(minX, p[2 * i]), maxX = std::max(maxX, p[2 * i]);
+            minY = std::min(minY, p[2 * i + 1]), maxY = std::max(maxY, p[2 * i + 1]);
+        }
+    };
+    float minX, minY, maxX, maxY;
+    bounds(xy, corners, minX, minY, maxX, maxY);
+    if (maxX <= x0 || minX >= x1 || maxY <= y0 || minY >= y1) return;
+    const bool allInside = minX >= x0 && maxX <= x1 && minY >= y0 && maxY <= y1;
     double twice = 0;
     // The fan from the first corner, as the GPU is given it: each triangle on its own.
     for (int k = 1; k + 1 < corners; k++) {
         const float* a = xy;
         const float* b = xy + 2 * k;
         const float* c = b + 2;
-        if (inside(a) && inside(b) && inside(c)) {
+        if (!allInside) {
+            float p[6] = {a[0], a[1], b[0], b[1], c[0], c[1]};
+            bounds(p, 3, minX, minY, maxX, maxY);
+            if (maxX <= x0 || minX >= x1 || maxY <= y0 || minY >= y1) continue;
+        }
+        if (allInside || (minX >= x0 && maxX <= x1 && minY >= y0 && maxY <= y1)) {
             twice += TwiceTriangleArea(a, b, c);
             continue;
         }
