@@ -63,7 +63,14 @@ std::vector<Draw3DRecord> g_records;
 struct ClipPoint {
     float x, y, z, w;
 };
-std::vector<ClipPoint> g_clip;  // the call's vertices in clip space, for the fill figure
+// A vertex of a 3D call for the fill figure: in clip space, on the target, and the planes and edges of
+// the target it lies beyond.
+struct FillVertex {
+    ClipPoint clip;
+    float x = 0, y = 0;
+    unsigned code = 0;
+};
+std::vector<FillVertex> g_fill;  // kept from call to call
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -277,33 +284,63 @@ int ClipToDepthPlane(const ClipPoint* in, int corners, ClipPoint* out, float sig
 
 // Adds the screen area of the call's triangles to the frame's fill figure: each triangle is cut to the
 // camera's depth range as the GPU clips it, then projected and measured on the draw target. The same
-// on every backend; depth and alpha tests are not considered.
+// on every backend; depth and alpha tests are not considered. Each vertex is projected once and marked
+// by the planes and window edges it lies beyond, so that only triangles across an edge are cut.
 void CountFill(const TriangleSource& src) {
+    float x0, y0, x1, y1;
+    if (!render::FillWindow(x0, y0, x1, y1)) return;
     int width = 0, height = 0;
     render::DrawTargetSize(width, height);
     const Mat4f vp = ViewProjection(width, height);
-    g_clip.resize(static_cast<size_t>(src.vertexCount));
-    for (int i = 0; i < src.vertexCount; i++) {
-        Vec3f p = src.vertices[i].pos;
-        if (src.world != nullptr) p = TransformPoint(p, *src.world);
-        const auto& m = vp.m;
-        g_clip[static_cast<size_t>(i)] = {p.x * m[0][0] + p.y * m[1][0] + p.z * m[2][0] + m[3][0],
-                                          p.x * m[0][1] + p.y * m[1][1] + p.z * m[2][1] + m[3][1],
-                                          p.x * m[0][2] + p.y * m[1][2] + p.z * m[2][2] + m[3][2],
-                                          p.x * m[0][3] + p.y * m[1][3] + p.z * m[2][3] + m[3][3]};
-    }
+    const Mat4f all = src.world != nullptr ? MultiplyMatrices(*src.world, vp) : vp;  // one product a call
+    const auto& m = all.m;
     const float halfW = 0.5f * static_cast<float>(width), halfH = 0.5f * static_cast<float>(height);
+    enum : unsigned { kNear = 1, kFar = 2, kDepth = 3, kLeft = 4, kRight = 8, kTop = 16, kBottom = 32 };
+    g_fill.resize(static_cast<size_t>(src.vertexCount));
+    for (int i = 0; i < src.vertexCount; i++) {
+        const Vec3f p = src.vertices[i].pos;
+        FillVertex& f = g_fill[static_cast<size_t>(i)];
+        f.clip = {p.x * m[0][0] + p.y * m[1][0] + p.z * m[2][0] + m[3][0],
+                  p.x * m[0][1] + p.y * m[1][1] + p.z * m[2][1] + m[3][1],
+                  p.x * m[0][2] + p.y * m[1][2] + p.z * m[2][2] + m[3][2],
+                  p.x * m[0][3] + p.y * m[1][3] + p.z * m[2][3] + m[3][3]};
+        f.code = (f.clip.z < -f.clip.w ? kNear : 0u) | (f.clip.z > f.clip.w ? kFar : 0u);
+        if (f.code == 0 && f.clip.w > 0) {
+            f.x = (f.clip.x / f.clip.w + 1.0f) * halfW;
+            f.y = (f.clip.y / f.clip.w + 1.0f) * halfH;
+            f.code = (f.x < x0 ? kLeft : 0u) | (f.x > x1 ? kRight : 0u) | (f.y < y0 ? kTop : 0u) |
+                     (f.y > y1 ? kBottom : 0u);
+        } else if (f.code == 0) {
+            f.code = kNear;  // not a number or on the eye: cut by the planes below
+        }
+    }
+    double twice = 0;
     for (int t = 0; t < src.triangleCount; t++) {
-        // Each corner gives at most two, whatever the numbers (a finite triangle cut by both planes has at
-        // most five corners).
-        ClipPoint a[12], b[12];
+        const FillVertex* v[3];
         for (int k = 0; k < 3; k++) {
             int i = t * 3 + k;
             size_t index = src.indices16   ? src.indices16[i]
                            : src.indices32 ? src.indices32[i]
                                            : static_cast<size_t>(i);
-            a[k] = g_clip[index];
+            v[k] = &g_fill[index];
         }
+        const unsigned every = v[0]->code & v[1]->code & v[2]->code,
+                       any = v[0]->code | v[1]->code | v[2]->code;
+        if (every != 0) continue;  // wholly beyond one plane or edge
+        if (any == 0) {
+            twice +=
+                std::abs((static_cast<double>(v[1]->x) - v[0]->x) * (static_cast<double>(v[2]->y) - v[0]->y) -
+                         (static_cast<double>(v[2]->x) - v[0]->x) * (static_cast<double>(v[1]->y) - v[0]->y));
+            continue;
+        }
+        if ((any & kDepth) == 0) {
+            const float xy[6] = {v[0]->x, v[0]->y, v[1]->x, v[1]->y, v[2]->x, v[2]->y};
+            render::CountFill(xy, 3);
+            continue;
+        }
+        // Each corner gives at most two, whatever the numbers (a finite triangle cut by both planes has at
+        // most five corners).
+        ClipPoint a[12] = {v[0]->clip, v[1]->clip, v[2]->clip}, b[12];
         int n = ClipToDepthPlane(a, 3, b, -1.0f);
         n = ClipToDepthPlane(b, n, a, 1.0f);
         if (n < 3) continue;
@@ -314,6 +351,7 @@ void CountFill(const TriangleSource& src) {
         }
         render::CountFill(xy, n);
     }
+    render::AddFill(twice * 0.5);
 }
 
 void Flush3DQueue();

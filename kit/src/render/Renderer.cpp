@@ -210,11 +210,6 @@ int ClipToLine(const float* in, int corners, float* out, int axis, float bound, 
     return written;
 }
 
-// Corners that are not numbers (a broken transform) leave the figure alone.
-void AddFill(double area) {
-    if (std::isfinite(area)) s.fillThisFrame += area;
-}
-
 void FlushQueued3D() {
     if (!s.queued3D) return;
     s.queued3D = false;
@@ -251,18 +246,27 @@ void DrawTargetSize(int& width, int& height) {
     if (const Image* image = FindImage(s.target)) width = image->width, height = image->height;
 }
 
-void CountFill(const float* xy, int corners) {
-    if (corners < 3) return;
+// Corners that are not numbers (a broken transform) leave the figure alone.
+void AddFill(double pixels) {
+    if (std::isfinite(pixels)) s.fillThisFrame += pixels;
+}
+
+bool FillWindow(float& x0, float& y0, float& x1, float& y1) {
     int width = 0, height = 0;
     DrawTargetSize(width, height);
-    float x0 = 0, y0 = 0, x1 = static_cast<float>(width), y1 = static_cast<float>(height);
+    x0 = 0, y0 = 0, x1 = static_cast<float>(width), y1 = static_cast<float>(height);
     if (s.clipOn) {
         x0 = std::max(x0, static_cast<float>(s.clipX1));
         y0 = std::max(y0, static_cast<float>(s.clipY1));
         x1 = std::min(x1, static_cast<float>(s.clipX2));
         y1 = std::min(y1, static_cast<float>(s.clipY2));
-        if (x1 <= x0 || y1 <= y0) return;
     }
+    return x1 > x0 && y1 > y0;
+}
+
+void CountFill(const float* xy, int corners) {
+    float x0, y0, x1, y1;
+    if (corners < 3 || !FillWindow(x0, y0, x1, y1)) return;
     // Most draws lie wholly inside or wholly outside: their corners' bounds decide without clipping.
     auto bounds = [](const float* p, int n, float& minX, float& minY, float& maxX, float& maxY) {
         minX = maxX = p[0];

@@ -64,6 +64,10 @@ void Flush();
 // Draws that do not reach PushQuad or PushTriangles on some backend call it themselves, so the figure is
 // the same on every backend.
 void CountFill(const float* xy, int corners);
+// The part of the selected draw target that draws reach (its clip rectangle); false when empty.
+bool FillWindow(float& x0, float& y0, float& x1, float& y1);
+// Adds pixels measured by the caller (not numbers: ignored).
+void AddFill(double pixels);
 // The size of the selected draw target, on every backend.
 void DrawTargetSize(int& width, int& height);
 // The 3D layer tells the renderer it is about to write the screen's depth buffer; clearing the screen
