@@ -8,6 +8,7 @@
 
 #include "../../kit/src/internal/Hooks.h"
 #include "DrawTestSupport.h"
+#include "FillScene.h"
 #include "GlFixture.h"
 #include "kit/kit.h"
 
@@ -310,6 +311,52 @@ TEST_F(GlDrawTest, BatchesBreakOnlyOnTextureOrBlendChange) {
     EXPECT_EQ(w, 16);
     EXPECT_EQ(h, 16);
     FreeFontHandle(font);
+}
+
+// The fill figure on gl is the null backend's, case by case, and an opaque sprite and a 3D square that
+// end at pixel edges cover exactly as many pixels as the figure says.
+TEST_F(GlDrawTest, FillFigureIsTheNullFigureAndThePixelsDrawn) {
+    std::vector<double> null;
+    {
+        kit::RendererShutdown();
+        SDL_GL_MakeCurrent(window_, nullptr);
+        ASSERT_TRUE(kit::RendererStartup(1280, 960));
+        ASSERT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+        drawtest::FillScene scene;
+        scene.Load(root_);
+        null = drawtest::MeasureFill(scene.Cases());
+        EXPECT_EQ(kit::CurrentFrameBatchCount(), 0) << "the null backend drew";
+        FreeFontHandle(scene.font);
+        kit::RendererShutdown();
+        SDL_GL_MakeCurrent(window_, context_);
+        ASSERT_TRUE(kit::RendererStartup(1280, 960));
+        Reset();
+        kit::RendererClear();
+    }
+    drawtest::FillScene scene;
+    scene.Load(root_);
+    std::vector<drawtest::FillCase> cases = scene.Cases();
+    std::vector<double> got = drawtest::MeasureFill(cases);
+    drawtest::ExpectFill(cases, got);
+    ASSERT_EQ(got.size(), null.size());
+    for (size_t i = 0; i < got.size(); i++) EXPECT_EQ(got[i], null[i]) << cases[i].what;
+
+    kit::RendererClear();
+    kit::RendererPresent(0, 0);
+    SetBlendRule(BLEND_NONE, 255);
+    DrawImageAt(-16, 930, scene.sprite, 1);
+    drawtest::FillSquare3D(0, 480, 0, 80);
+    double fill = kit::CurrentFrameFillPixels();
+    Snap();
+    int lit = 0;
+    for (int y = 0; y < 960; y++)
+        for (int x = 0; x < 1280; x++) {
+            Rgba p = Px(x, y);
+            lit += p.r + p.g + p.b > 0;
+        }
+    EXPECT_NEAR(fill, 48 * 30 + 40 * 80, 0.01);
+    EXPECT_EQ(lit, 48 * 30 + 40 * 80);
+    FreeFontHandle(scene.font);
 }
 
 TEST_F(GlDrawTest, ScreenshotIsTheVirtualScreen) {

@@ -7,6 +7,7 @@
 
 #include "../../kit/src/internal/Hooks.h"
 #include "DrawTestSupport.h"
+#include "FillScene.h"
 #include "kit/kit.h"
 
 namespace {
@@ -156,6 +157,20 @@ TEST_F(NullDrawTest, HandlesMayBeFreedAfterShutdown) {
     FreeImageHandle(target, 0);
     FreeFontHandle(font);
     ASSERT_TRUE(kit::RendererStartup(1280, 960));
+}
+
+// The frame's fill figure without a window: every kind of draw by the pixels it covers on its target.
+TEST_F(NullDrawTest, FillFigureCountsThePixelsEachDrawCovers) {
+    drawtest::FillScene scene;
+    scene.Load(root_);
+    std::vector<drawtest::FillCase> cases = scene.Cases();
+    kit::RendererPresent(0, 0);
+    EXPECT_EQ(kit::CurrentFrameFillPixels(), 0);
+    std::vector<double> got = drawtest::MeasureFill(cases);
+    drawtest::ExpectFill(cases, got);
+    EXPECT_EQ(kit::CurrentFrameBatchCount(), 0) << "draw calls are a gl figure";
+    kit::RendererPresent(0, 0);
+    EXPECT_EQ(kit::CurrentFrameFillPixels(), 0) << "a present starts the next frame's figure";
 }
 
 }  // namespace

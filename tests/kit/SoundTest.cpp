@@ -11,6 +11,7 @@
 
 #include "../../kit/src/internal/Hooks.h"
 #include "kit/kit.h"
+#include "kit/measure.h"
 #include "kit/SoundFiles.h"  // tests/kit
 
 namespace {
@@ -101,6 +102,47 @@ TEST_F(SoundTest, OggLoopsSampleExactWholeAndStreamed) {
         FreeSoundHandle(h, 0);
     }
     EXPECT_EQ(outputs[0], outputs[1]);
+}
+
+// A streamed track gives the samples of the same track decoded whole, through loop points, a volume
+// change, a stop, a resumed play and a restart; a play leaves all decoding to the mixing side.
+TEST_F(SoundTest, StreamedMusicIsDecodedByTheMixingSideWithTheSamplesOfTheWholeTrack) {
+    const long frames = 44100 * 2;
+    WriteOgg(Path("music.ogg"), 44100, 2, frames, Tone);
+    std::vector<int16_t> outputs[2];
+    for (int kind = 0; kind < 2; kind++) {
+        SCOPED_TRACE(kind ? "streamed" : "whole");
+        SetSoundStorageKind(kind ? 2 : 0);
+        int h = LoadSoundToHandle(Path("music.ogg").c_str(), 3, -1);
+        ASSERT_GT(h, 0);
+        ASSERT_EQ(kit::IsSoundStreamed(h), kind == 1);
+        SetSoundLoopStartMs(500, h);
+        std::vector<int16_t>& out = outputs[kind];
+        auto mix = [&](int n) {
+            std::vector<int16_t> part = Mix(n);
+            out.insert(out.end(), part.begin(), part.end());
+        };
+        ASSERT_EQ(PlaySoundHandle(h, PLAY_LOOP, 1), 0);
+        EXPECT_EQ(kit::StreamFramesDecoded(h), 0u) << "the play decoded nothing itself";
+        mix(44100 * 3 + 17);  // past the loop point once
+        EXPECT_EQ(kit::StreamFramesDecoded(h) > 0, kind == 1);
+        SetSoundLevel(90, h);
+        mix(44100 + 333);
+        StopSoundHandle(h);
+        mix(500);
+        ASSERT_EQ(PlaySoundHandle(h, PLAY_LOOP, 0), 0);  // goes on where it stopped
+        mix(30000);
+        StopSoundHandle(h);
+        ASSERT_EQ(PlaySoundHandle(h, PLAY_LOOP, 1), 0);  // from the start again
+        EXPECT_EQ(kit::StreamFramesDecoded(h), 0u) << "the restart decoded nothing itself";
+        mix(44100 * 3);  // and past the loop point again
+        FreeSoundHandle(h, 0);
+    }
+    ASSERT_EQ(outputs[0].size(), outputs[1].size());
+    for (size_t i = 0; i < outputs[0].size(); i++) ASSERT_EQ(outputs[0][i], outputs[1][i]) << "sample " << i;
+    int loud = 0;
+    for (int16_t v : outputs[1]) loud += std::abs(v) > 1000;
+    EXPECT_GT(loud, int(outputs[1].size() / 4)) << "the comparison is of music, not silence";
 }
 
 TEST_F(SoundTest, LevelScalesAmplitudeAndClamps) {

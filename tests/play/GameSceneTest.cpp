@@ -21,6 +21,7 @@
 #include "SceneId.h"
 #include "ShakeTask.h"
 #include "TheLast.h"
+#include "../tools/HarnessTimings.h"
 
 namespace {
 
@@ -425,7 +426,7 @@ TEST(GameSceneHarness, ARandomPlayerRunPrintsTheSameDigestsTwice) {
     std::string second = runHarness(args);
     EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 11) << first;
     EXPECT_NE(first.find("{\"frame\":3000,"), std::string::npos) << first;
-    EXPECT_EQ(first, second);
+    EXPECT_EQ(HarnessOutputWithoutTimings(first), HarnessOutputWithoutTimings(second));
     EXPECT_NE(
         runHarness(
             "--start game --chapter 0 --level 1 --input random:8 --frames 3000 --hash-every 300 --data " +

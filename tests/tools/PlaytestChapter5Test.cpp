@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "HarnessTimings.h"
+
 namespace {
 std::string harnessOutput(int level, const std::string& tag) {
     std::string saveRoot = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/playtest-ch5-" + tag;
@@ -35,7 +37,7 @@ TEST_P(PlaytestChapter5, FightsAllSeventeenPhasesTheSameWayTwice) {
     std::string a = harnessOutput(level, std::to_string(level) + "a");
     std::string b = harnessOutput(level, std::to_string(level) + "b");
     ASSERT_FALSE(a.empty());
-    EXPECT_EQ(a, b);
+    EXPECT_EQ(HarnessOutputWithoutTimings(a), HarnessOutputWithoutTimings(b));
     std::string last = a.substr(a.rfind('{'));
     EXPECT_NE(last.find("\"bossPhasesFought\":17"), std::string::npos) << last;
     // The chapter's end leads to the ending comic, where the run stops.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "HarnessTimings.h"
+
 namespace {
 std::string runHarness(const std::string& args) {
     std::string command = std::string(TALVESK_BUILD_DIR) + "/playtest " + args + " 2>/dev/null";
@@ -44,7 +46,7 @@ TEST_P(PlaytestChapter3Boss, FightsAllTwelvePhasesTheSameWayTwice) {
               2);
     EXPECT_EQ(captured + failed, 6) << last;
     EXPECT_NE(first.find("{\"frame\":44500,"), std::string::npos);
-    EXPECT_EQ(runHarness(args), first);
+    EXPECT_EQ(HarnessOutputWithoutTimings(runHarness(args)), HarnessOutputWithoutTimings(first));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, PlaytestChapter3Boss, ::testing::Values(0, 1, 2));

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "HarnessTimings.h"
+
 namespace {
 std::string harness(int chapter, int level, long frames) {
     std::string saveRoot = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/playtest-extra-" +
@@ -56,7 +58,7 @@ TEST_P(PlaytestExtraChapters, TheExtraChapterRunsAllTwentyFivePhasesAndEnds) {
     EXPECT_EQ(captured + failed, 15) << summary;
     // The chapter ended: play is no longer the top scene.
     EXPECT_EQ(summary.find("\"scene\":8,"), std::string::npos) << summary;
-    EXPECT_EQ(first, harness(5, level, 120000));
+    EXPECT_EQ(HarnessOutputWithoutTimings(first), HarnessOutputWithoutTimings(harness(5, level, 120000)));
 }
 
 TEST_P(PlaytestExtraChapters, TheFurtherChapterRunsOnItsBossFiringNothing) {
@@ -69,7 +71,7 @@ TEST_P(PlaytestExtraChapters, TheFurtherChapterRunsOnItsBossFiringNothing) {
         summary.find("\"bossEncounter\":1,\"bossPhase\":2,\"bossActive\":false,\"bossPhasesFought\":2,"),
         std::string::npos)
         << summary;
-    EXPECT_EQ(first, harness(6, level, 24000));
+    EXPECT_EQ(HarnessOutputWithoutTimings(first), HarnessOutputWithoutTimings(harness(6, level, 24000)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EasyAndNormal, PlaytestExtraChapters, ::testing::Values(0, 1),

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "HarnessTimings.h"
+
 namespace {
 
 struct HarnessRun {
@@ -45,12 +47,36 @@ TEST_F(Playtest, RunsFromTheLogoToTheTitleMenuAndReportsJson) {
     EXPECT_NE(run.lastLine.find("\"frames\":400,"), std::string::npos) << run.lastLine;
     EXPECT_NE(run.lastLine.find("\"scene\":9,"), std::string::npos) << run.lastLine;
     EXPECT_NE(run.lastLine.find("\"hash\":\""), std::string::npos) << run.lastLine;
+    EXPECT_NE(run.lastLine.find("\"cpuMsMedian\":"), std::string::npos) << run.lastLine;
 
     HarnessRun again = runPlaytest("--backend null --frames 400 --seed 7");
-    EXPECT_EQ(again.lastLine, run.lastLine);
+    EXPECT_EQ(HarnessOutputWithoutTimings(again.lastLine), HarnessOutputWithoutTimings(run.lastLine));
     HarnessRun logo = runPlaytest("--backend null --frames 100 --seed 7");
     EXPECT_NE(logo.lastLine.find("\"scene\":0,"), std::string::npos) << logo.lastLine;
     EXPECT_NE(logo.lastLine, run.lastLine);
+}
+
+// The frame figures: the fill figure (and the frame that had the most) is the same on both backends; draw
+// calls are counted on gl only.
+TEST_F(Playtest, FillFigureIsTheSameOnBothBackends) {
+    std::string args =
+        std::string("--start game --chapter 1 --level 2 --input random:3 --frames 40 --data ") +
+        TALVESK_GAME_DIR;
+    HarnessRun null = runPlaytest("--backend null " + args);
+    HarnessRun gl = runPlaytest("--backend gl " + args);
+    ASSERT_EQ(null.exitCode, 0);
+    ASSERT_EQ(gl.exitCode, 0);
+    auto field = [](const std::string& line, const char* name) {
+        size_t at = line.find(std::string("\"") + name + "\":");
+        return at == std::string::npos ? std::string() : line.substr(at, line.find_first_of(",}", at) - at);
+    };
+    std::string fill = field(null.lastLine, "fillMpxWorst");
+    ASSERT_FALSE(fill.empty()) << null.lastLine;
+    EXPECT_GT(std::atof(fill.c_str() + fill.find(':') + 1), 1.0) << "the background alone covers the screen";
+    EXPECT_EQ(field(gl.lastLine, "fillMpxWorst"), fill) << gl.lastLine;
+    EXPECT_EQ(field(gl.lastLine, "fillWorstFrame"), field(null.lastLine, "fillWorstFrame"));
+    EXPECT_FALSE(field(gl.lastLine, "drawCallsMedian").empty()) << gl.lastLine;
+    EXPECT_TRUE(field(null.lastLine, "drawCallsMedian").empty()) << null.lastLine;
 }
 
 TEST_F(Playtest, AFailedScreenshotOrABadOptionIsAFailure) {

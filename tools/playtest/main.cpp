@@ -1,7 +1,8 @@
 // The headless harness: runs the game without frame pacing for a number of frames, either from the logo
 // or straight into one chapter of play, fed by a scripted or seeded-random pad. It prints, per K frames,
 // one JSON line with the state digest and counts of the play, and as its last line one JSON object that
-// sums the run (frame count, top scene, a state digest, the fold of every sampled digest).
+// sums the run (frame count, top scene, a state digest, the fold of every sampled digest) with per-frame
+// figures: process CPU, pixels covered by draws, and on gl wall time and draw calls.
 #include <stdlib.h>
 #include <time.h>
 
@@ -34,6 +35,7 @@
 #include "SceneStoryParam.h"
 #include "TalkMgr.h"
 #include "kit/kit.h"
+#include "kit/measure.h"
 
 namespace {
 
@@ -411,6 +413,15 @@ double nowMs() {
     return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_nsec * 1e-6;
 }
 
+// CPU time of the whole process (every thread: the game, the software GL driver's, the sound's), which
+// depends far less on the machine's load than wall time does.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_nsec * 1e-6;
+}
+
+// One figure per frame: its median and its worst frame. Space for every frame is reserved up front.
 struct FrameTimes {
     std::vector<float> ms;
     float worst = 0;
@@ -545,8 +556,11 @@ int main(int argc, char** argv) {
         auto gameScene = [looper]() { return dynamic_cast<GameScene*>(looper->getTopScene()); };
         BossProgress bossProgress;
         const bool timeFrames = options.backend == kit::BackendKind::Gl;
-        FrameTimes frameTimes;
-        if (timeFrames) frameTimes.ms.reserve(static_cast<size_t>(options.frames));
+        // Per frame: wall time (gl), process CPU, fill (pixels covered by its draws) and draw calls (gl).
+        FrameTimes frameTimes, cpuTimes, fill, drawCalls;
+        for (FrameTimes* f : {&frameTimes, &cpuTimes, &fill, &drawCalls})
+            if (timeFrames || f == &cpuTimes || f == &fill)
+                f->ms.reserve(static_cast<size_t>(options.frames));
         const Scene* lastTop = nullptr;
         bool counterSet = false;
         if (gameScene() != nullptr && options.counter >= 0) {
@@ -565,16 +579,20 @@ int main(int argc, char** argv) {
             }
             while (nextMouse < mouseScript.size() && mouseScript[nextMouse].frame <= frames + 1)
                 applyMouseChange(mouseScript[nextMouse++]);
-            double frameStart = nowMs();
+            double frameStart = nowMs(), cpuStart = processCpuMs();
             if (!app.runPass()) {
                 ended = true;
                 break;
             }
             frames++;
+            // Read before the next present, which draws the debug text over the frame: that is not counted.
+            fill.add(frames, static_cast<float>(kit::CurrentFrameFillPixels() * 1e-6));
             if (timeFrames) {
                 kit::FinishDrawing();
                 frameTimes.add(frames, static_cast<float>(nowMs() - frameStart));
+                drawCalls.add(frames, static_cast<float>(kit::CurrentFrameBatchCount()));
             }
+            cpuTimes.add(frames, static_cast<float>(processCpuMs() - cpuStart));
             const Scene* top = looper->getTopScene();
             bool untilReached = false;
             if (top != lastTop) {
@@ -666,9 +684,14 @@ int main(int argc, char** argv) {
             runHash, maxBullets, data.score, data.bombs, data.power, data.graze, bossEncounter, bossPhase,
             bossActive ? "true" : "false", bossProgress.phasesFought, bossProgress.spellsCaptured,
             bossProgress.spellsFailed);
+        std::printf(
+            ",\"cpuMsMedian\":%.2f,\"cpuMsWorst\":%.2f,\"cpuWorstFrame\":%ld,\"fillMpxWorst\":%.3f,"
+            "\"fillWorstFrame\":%ld",
+            cpuTimes.median(), cpuTimes.worst, cpuTimes.worstFrame, fill.worst, fill.worstFrame);
         if (timeFrames)
-            std::printf(",\"drawMsMedian\":%.2f,\"drawMsWorst\":%.2f,\"drawWorstFrame\":%ld",
-                        frameTimes.median(), frameTimes.worst, frameTimes.worstFrame);
+            std::printf(
+                ",\"drawMsMedian\":%.2f,\"drawMsWorst\":%.2f,\"drawWorstFrame\":%ld,\"drawCallsMedian\":%.0f",
+                frameTimes.median(), frameTimes.worst, frameTimes.worstFrame, drawCalls.median());
         std::printf("}\n");
         exitCode = screenshotFailed ? 1 : 0;
     }

@@ -60,6 +60,18 @@ Queue g_queue;
 std::vector<Vertex> g_lit;  // the call's vertices, lit, before they are expanded by the indices
 std::vector<Draw3DRecord> g_records;
 
+struct ClipPoint {
+    float x, y, z, w;
+};
+// A vertex of a 3D call for the fill figure: in clip space, on the target, and the planes and edges of
+// the target it lies beyond.
+struct FillVertex {
+    ClipPoint clip;
+    float x = 0, y = 0;
+    unsigned code = 0;
+};
+std::vector<FillVertex> g_fill;  // kept from call to call
+
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
@@ -252,17 +264,112 @@ void SetDepthState(bool test, bool write, bool hasDepth) {
 
 }  // namespace
 
+// Keeps the part of a clip-space polygon where `sign` * z <= w: the near plane (sign -1) or the far
+// plane (sign 1). Returns the corners written to `out`.
+int ClipToDepthPlane(const ClipPoint* in, int corners, ClipPoint* out, float sign) {
+    int written = 0;
+    for (int i = 0; i < corners; i++) {
+        const ClipPoint& a = in[i];
+        const ClipPoint& b = in[(i + 1) % corners];
+        float da = a.w - sign * a.z, db = b.w - sign * b.z;
+        if (da >= 0) out[written++] = a;
+        if ((da >= 0) != (db >= 0)) {
+            float t = da / (da - db);
+            out[written++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                              a.w + (b.w - a.w) * t};
+        }
+    }
+    return written;
+}
+
+// Adds the screen area of the call's triangles to the frame's fill figure: each triangle is cut to the
+// camera's depth range as the GPU clips it, then projected and measured on the draw target. The same
+// on every backend; depth and alpha tests are not considered. Each vertex is projected once and marked
+// by the planes and window edges it lies beyond, so that only triangles across an edge are cut.
+void CountFill(const TriangleSource& src) {
+    float x0, y0, x1, y1;
+    if (!render::FillWindow(x0, y0, x1, y1)) return;
+    int width = 0, height = 0;
+    render::DrawTargetSize(width, height);
+    const Mat4f vp = ViewProjection(width, height);
+    const Mat4f all = src.world != nullptr ? MultiplyMatrices(*src.world, vp) : vp;  // one product a call
+    const auto& m = all.m;
+    const float halfW = 0.5f * static_cast<float>(width), halfH = 0.5f * static_cast<float>(height);
+    enum : unsigned { kNear = 1, kFar = 2, kDepth = 3, kLeft = 4, kRight = 8, kTop = 16, kBottom = 32 };
+    g_fill.resize(static_cast<size_t>(src.vertexCount));
+    for (int i = 0; i < src.vertexCount; i++) {
+        const Vec3f p = src.vertices[i].pos;
+        FillVertex& f = g_fill[static_cast<size_t>(i)];
+        f.clip = {p.x * m[0][0] + p.y * m[1][0] + p.z * m[2][0] + m[3][0],
+                  p.x * m[0][1] + p.y * m[1][1] + p.z * m[2][1] + m[3][1],
+                  p.x * m[0][2] + p.y * m[1][2] + p.z * m[2][2] + m[3][2],
+                  p.x * m[0][3] + p.y * m[1][3] + p.z * m[2][3] + m[3][3]};
+        f.code = (f.clip.z < -f.clip.w ? kNear : 0u) | (f.clip.z > f.clip.w ? kFar : 0u);
+        if (f.code == 0 && f.clip.w > 0) {
+            f.x = (f.clip.x / f.clip.w + 1.0f) * halfW;
+            f.y = (f.clip.y / f.clip.w + 1.0f) * halfH;
+            f.code = (f.x < x0 ? kLeft : 0u) | (f.x > x1 ? kRight : 0u) | (f.y < y0 ? kTop : 0u) |
+                     (f.y > y1 ? kBottom : 0u);
+        } else if (f.code == 0) {
+            f.code = kNear;  // not a number or on the eye: cut by the planes below
+        }
+    }
+    double twice = 0;
+    for (int t = 0; t < src.triangleCount; t++) {
+        const FillVertex* v[3];
+        for (int k = 0; k < 3; k++) {
+            int i = t * 3 + k;
+            size_t index = src.indices16   ? src.indices16[i]
+                           : src.indices32 ? src.indices32[i]
+                                           : static_cast<size_t>(i);
+            v[k] = &g_fill[index];
+        }
+        const unsigned every = v[0]->code & v[1]->code & v[2]->code,
+                       any = v[0]->code | v[1]->code | v[2]->code;
+        if (every != 0) continue;  // wholly beyond one plane or edge
+        if (any == 0) {
+            twice +=
+                std::abs((static_cast<double>(v[1]->x) - v[0]->x) * (static_cast<double>(v[2]->y) - v[0]->y) -
+                         (static_cast<double>(v[2]->x) - v[0]->x) * (static_cast<double>(v[1]->y) - v[0]->y));
+            continue;
+        }
+        if ((any & kDepth) == 0) {
+            const float xy[6] = {v[0]->x, v[0]->y, v[1]->x, v[1]->y, v[2]->x, v[2]->y};
+            render::CountFill(xy, 3);
+            continue;
+        }
+        // Each corner gives at most two, whatever the numbers (a finite triangle cut by both planes has at
+        // most five corners).
+        ClipPoint a[12] = {v[0]->clip, v[1]->clip, v[2]->clip}, b[12];
+        int n = ClipToDepthPlane(a, 3, b, -1.0f);
+        n = ClipToDepthPlane(b, n, a, 1.0f);
+        if (n < 3) continue;
+        float xy[2 * 12];
+        for (int k = 0; k < n; k++) {
+            xy[2 * k] = (a[k].x / a[k].w + 1.0f) * halfW;
+            xy[2 * k + 1] = (a[k].y / a[k].w + 1.0f) * halfH;
+        }
+        render::CountFill(xy, n);
+    }
+    render::AddFill(twice * 0.5);
+}
+
 void Flush3DQueue();
+int QueueTriangles(const TriangleSource& src, const Lighting& lighting, int image, int trans);
 
 int SubmitTriangles(const TriangleSource& src, const Lighting& lighting, int image, int trans) {
     if (src.vertices == nullptr || src.vertexCount <= 0 || src.triangleCount <= 0) return 0;
+    if (image >= 0 && render::FindImage(image) == nullptr) return -1;
+    CountFill(src);
+    return QueueTriangles(src, lighting, image, trans);
+}
+
+// The GPU part of SubmitTriangles.
+int QueueTriangles(const TriangleSource& src, const Lighting& lighting, int image, int trans) {
     std::shared_ptr<render::Texture> texture;
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
     bool untextured = image < 0;
-    if (!untextured) {
-        texture = render::ImageTexture(image, u0, v0, u1, v1);
-        if (texture == nullptr && render::FindImage(image) == nullptr) return -1;
-    }
+    if (!untextured) texture = render::ImageTexture(image, u0, v0, u1, v1);
     if (!render::UsingGl() || !EnsureGpu()) return 0;
     GLuint textureId = untextured ? render::AtlasTexture() : (texture ? texture->id : 0);
     if (textureId == 0) return 0;
@@ -283,7 +390,7 @@ int SubmitTriangles(const TriangleSource& src, const Lighting& lighting, int ima
                 part.vertices = src.vertices + done * 3;
                 part.vertexCount = n * 3;
             }
-            SubmitTriangles(part, lighting, image, trans);
+            QueueTriangles(part, lighting, image, trans);
             done += n;
         }
         return 0;

@@ -174,7 +174,10 @@ void DrawCorners(const char* op, int handle, const float xy[8], int transparent,
     Image* image = FindImage(handle);
     if (image == nullptr) return;
     Record(op, handle, recordX, recordY);
-    if (!image->texture) return;
+    if (!image->texture) {
+        CountFill(xy, 4);  // the null backend: no pixels, the same figure
+        return;
+    }
     Color c = ModulatedColor(255, 255, 255);
     float u0 = image->u0, u1 = image->u1;
     if (mirror) std::swap(u0, u1);
@@ -345,7 +348,7 @@ int DrawRingGauge(int cx, int cy, double endPercent, int image, double startPerc
     if (found == nullptr) return 0;
     Record("DrawRingGauge", image, static_cast<float>(cx), static_cast<float>(cy));
     double start = std::clamp(startPercent, 0.0, 100.0), end = std::clamp(endPercent, 0.0, 100.0);
-    if (end <= start || !found->texture) return 0;
+    if (end <= start) return 0;
     const double turn = 6.283185307179586;
     double hw = found->width * 0.5, hh = found->height * 0.5;
     // The sector is cut from the image's rectangle: between breaks the boundary is one straight edge.
@@ -381,6 +384,6 @@ int DrawRingGauge(int cx, int cy, double endPercent, int image, double startPerc
         tri[count++] = vertex(ax, ay);
         tri[count++] = vertex(bx, by);
     }
-    PushTriangles(found->texture->id, tri, count);
+    PushTriangles(found->texture ? found->texture->id : 0, tri, count);
     return 0;
 }

@@ -7,12 +7,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "internal/Hooks.h"
 #include "render/GlBatch.h"
 #include "kit/kit.h"
+#include "kit/measure.h"
 
 namespace kit::render {
 namespace {
@@ -63,8 +65,9 @@ struct State {
     BlendClass batchBlend = BlendClass::Alpha;
     bool stateDirty = true;  // target, clip, alpha test or sampling changed since the last draw
     int batchesThisFrame = 0, batchesLastFrame = 0;
-    int streamOffset = 0;   // next free vertex of the GPU buffer
-    bool queued3D = false;  // the 3D layer holds vertices
+    double fillThisFrame = 0;        // pixels covered by the draws of the frame being drawn
+    int streamOffset = 0;            // next free vertex of the GPU buffer
+    bool queued3D = false;           // the 3D layer holds vertices
     bool screenDepthWritten = true;  // the screen's depth buffer may differ from its cleared value
 
     // At process exit the context may be gone already: textures released now must not call GL.
@@ -173,6 +176,40 @@ void ApplyTargetState() {
     s.stateDirty = false;
 }
 
+// Twice the area of a triangle, in double so that fractional corners keep their precision.
+double TwiceTriangleArea(const float* a, const float* b, const float* c) {
+    double area = (static_cast<double>(b[0]) - a[0]) * (static_cast<double>(c[1]) - a[1]) -
+                  (static_cast<double>(c[0]) - a[0]) * (static_cast<double>(b[1]) - a[1]);
+    return std::abs(area);
+}
+
+constexpr int kClipCorners = 8;  // a triangle cut by four lines has at most seven corners
+
+// Keeps the part of a convex polygon on one side of an axis-parallel line: coordinate `axis` (0 x,
+// 1 y) at least `bound` (keepAbove) or at most `bound`. Returns the corners written to `out` (at most
+// kClipCorners, whatever the input).
+int ClipToLine(const float* in, int corners, float* out, int axis, float bound, bool keepAbove) {
+    int written = 0;
+    auto put = [&](float x, float y) {
+        if (written == kClipCorners) return;
+        out[2 * written] = x;
+        out[2 * written + 1] = y;
+        written++;
+    };
+    for (int i = 0; i < corners; i++) {
+        const float* a = in + 2 * i;
+        const float* b = in + 2 * ((i + 1) % corners);
+        float da = keepAbove ? a[axis] - bound : bound - a[axis];
+        float db = keepAbove ? b[axis] - bound : bound - b[axis];
+        if (da >= 0) put(a[0], a[1]);
+        if ((da >= 0) != (db >= 0)) {
+            float t = da / (da - db);
+            put(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t);
+        }
+    }
+    return written;
+}
+
 void FlushQueued3D() {
     if (!s.queued3D) return;
     s.queued3D = false;
@@ -201,7 +238,72 @@ Texture::~Texture() {
 
 bool UsingGl() { return s.useGl && s.started; }
 void NoteScreenDepthWrite() { s.screenDepthWritten = true; }
-bool Started() { return s.started; }
+
+void DrawTargetSize(int& width, int& height) {
+    width = s.screenW;
+    height = s.screenH;
+    if (s.target == DRAW_TARGET_SCREEN) return;
+    if (const Image* image = FindImage(s.target)) width = image->width, height = image->height;
+}
+
+// Corners that are not numbers (a broken transform) leave the figure alone.
+void AddFill(double pixels) {
+    if (std::isfinite(pixels)) s.fillThisFrame += pixels;
+}
+
+bool FillWindow(float& x0, float& y0, float& x1, float& y1) {
+    int width = 0, height = 0;
+    DrawTargetSize(width, height);
+    x0 = 0, y0 = 0, x1 = static_cast<float>(width), y1 = static_cast<float>(height);
+    if (s.clipOn) {
+        x0 = std::max(x0, static_cast<float>(s.clipX1));
+        y0 = std::max(y0, static_cast<float>(s.clipY1));
+        x1 = std::min(x1, static_cast<float>(s.clipX2));
+        y1 = std::min(y1, static_cast<float>(s.clipY2));
+    }
+    return x1 > x0 && y1 > y0;
+}
+
+void CountFill(const float* xy, int corners) {
+    float x0, y0, x1, y1;
+    if (corners < 3 || !FillWindow(x0, y0, x1, y1)) return;
+    // Most draws lie wholly inside or wholly outside: their corners' bounds decide without clipping.
+    auto bounds = [](const float* p, int n, float& minX, float& minY, float& maxX, float& maxY) {
+        minX = maxX = p[0];
+        minY = maxY = p[1];
+        for (int i = 1; i < n; i++) {
+            minX = std::min(minX, p[2 * i]), maxX = std::max(maxX, p[2 * i]);
+            minY = std::min(minY, p[2 * i + 1]), maxY = std::max(maxY, p[2 * i + 1]);
+        }
+    };
+    float minX, minY, maxX, maxY;
+    bounds(xy, corners, minX, minY, maxX, maxY);
+    if (maxX <= x0 || minX >= x1 || maxY <= y0 || minY >= y1) return;
+    const bool allInside = minX >= x0 && maxX <= x1 && minY >= y0 && maxY <= y1;
+    double twice = 0;
+    // The fan from the first corner, as the GPU is given it: each triangle on its own.
+    for (int k = 1; k + 1 < corners; k++) {
+        const float* a = xy;
+        const float* b = xy + 2 * k;
+        const float* c = b + 2;
+        if (!allInside) {
+            float p[6] = {a[0], a[1], b[0], b[1], c[0], c[1]};
+            bounds(p, 3, minX, minY, maxX, maxY);
+            if (maxX <= x0 || minX >= x1 || maxY <= y0 || minY >= y1) continue;
+        }
+        if (allInside || (minX >= x0 && maxX <= x1 && minY >= y0 && maxY <= y1)) {
+            twice += TwiceTriangleArea(a, b, c);
+            continue;
+        }
+        float p[2 * kClipCorners] = {a[0], a[1], b[0], b[1], c[0], c[1]}, q[2 * kClipCorners];
+        int n = ClipToLine(p, 3, q, 0, x0, true);
+        n = ClipToLine(q, n, p, 0, x1, false);
+        n = ClipToLine(p, n, q, 1, y0, true);
+        n = ClipToLine(q, n, p, 1, y1, false);
+        for (int i = 1; i + 1 < n; i++) twice += TwiceTriangleArea(p, p + 2 * i, p + 2 * i + 2);
+    }
+    AddFill(twice * 0.5);
+}
 
 Image* FindImage(int handle) {
     if (handle <= 0 || handle > static_cast<int>(s.images.size())) return nullptr;
@@ -235,7 +337,9 @@ Color ModulatedColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return c;
 }
 
-void PushTriangles(GLuint texture, const Vertex* vertices, int count) {
+namespace {
+
+void QueueTriangles(GLuint texture, const Vertex* vertices, int count) {
     if (!UsingGl() || count <= 0) return;
     FlushQueued3D();
     if (texture == 0) texture = s.atlas->id;
@@ -247,6 +351,17 @@ void PushTriangles(GLuint texture, const Vertex* vertices, int count) {
     s.vertices.insert(s.vertices.end(), vertices, vertices + count);
 }
 
+}  // namespace
+
+void PushTriangles(GLuint texture, const Vertex* vertices, int count) {
+    for (int i = 0; i + 2 < count; i += 3) {
+        const float xy[6] = {vertices[i].x,     vertices[i].y,     vertices[i + 1].x,
+                             vertices[i + 1].y, vertices[i + 2].x, vertices[i + 2].y};
+        CountFill(xy, 3);
+    }
+    QueueTriangles(texture, vertices, count);
+}
+
 void PushQuad(GLuint texture, const float xy[8], float u0, float v0, float u1, float v1, Color c,
               bool opaque) {
     // xy: top-left, top-right, bottom-right, bottom-left.
@@ -256,7 +371,8 @@ void PushQuad(GLuint texture, const float xy[8], float u0, float v0, float u1, f
     Vertex br{xy[4], xy[5], u1, v1, c.r, c.g, c.b, c.a, op};
     Vertex bl{xy[6], xy[7], u0, v1, c.r, c.g, c.b, c.a, op};
     Vertex v[6] = {tl, tr, br, tl, br, bl};
-    PushTriangles(texture, v, 6);
+    CountFill(xy, 4);
+    QueueTriangles(texture, v, 6);
 }
 
 void Flush() {
@@ -470,6 +586,7 @@ bool RendererStartup(int screenWidth, int screenHeight) {
     s.clipOn = false;
     s.alphaTestMode = -1;
     s.batchesThisFrame = s.batchesLastFrame = 0;
+    s.fillThisFrame = 0;
     s.queued3D = false;
     Reset3DState();
     if (s.useGl) {
@@ -580,7 +697,10 @@ void RendererClear() {
 }
 
 void RendererPresent(int windowWidth, int windowHeight) {
-    if (!UsingGl()) return;
+    if (!UsingGl()) {
+        s.fillThisFrame = 0;
+        return;
+    }
     // The debug text goes onto the virtual screen under a neutral state, which is then put back.
     int savedTarget = s.target, savedMode = s.blendMode, savedStrength = s.blendStrength;
     int savedTint[3] = {s.tintR, s.tintG, s.tintB};
@@ -615,6 +735,7 @@ void RendererPresent(int windowWidth, int windowHeight) {
     }
     s.batchesLastFrame = s.batchesThisFrame;
     s.batchesThisFrame = 0;
+    s.fillThisFrame = 0;
 
     s.target = savedTarget;
     s.blendMode = savedMode;
@@ -673,6 +794,8 @@ void SetDrawRecording(bool on) { s.recording = on; }
 const std::vector<DrawRecord>& DrawRecords() { return s.records; }
 void ClearDrawRecords() { s.records.clear(); }
 int LastFrameBatchCount() { return s.batchesLastFrame; }
+int CurrentFrameBatchCount() { return s.batchesThisFrame; }
+double CurrentFrameFillPixels() { return s.fillThisFrame; }
 
 void FinishDrawing() {
     if (!UsingGl()) return;

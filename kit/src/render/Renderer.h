@@ -52,11 +52,24 @@ void ReleaseImage(int handle);
 int BlendMode();
 Color ModulatedColor(std::uint8_t r, std::uint8_t g, std::uint8_t b);  // tint and strength applied
 
-// Appends triangles drawn with `texture` under the current state (texture 0: the white texel).
+// Appends triangles drawn with `texture` under the current state (texture 0: the white texel). Both
+// count the area they cover into the frame's fill figure, on every backend; the GPU part is gl only.
 void PushTriangles(GLuint texture, const Vertex* vertices, int count);
 void PushQuad(GLuint texture, const float xy[8], float u0, float v0, float u1, float v1, Color c,
               bool opaque);
 void Flush();
+
+// The frame's fill figure: adds the area of a triangle fan from the first corner (a quad's two triangles
+// as PushQuad draws them), in target pixels, clipped to the selected draw target and its clip rectangle.
+// Draws that do not reach PushQuad or PushTriangles on some backend call it themselves, so the figure is
+// the same on every backend.
+void CountFill(const float* xy, int corners);
+// The part of the selected draw target that draws reach (its clip rectangle); false when empty.
+bool FillWindow(float& x0, float& y0, float& x1, float& y1);
+// Adds pixels measured by the caller (not numbers: ignored).
+void AddFill(double pixels);
+// The size of the selected draw target, on every backend.
+void DrawTargetSize(int& width, int& height);
 // The 3D layer tells the renderer it is about to write the screen's depth buffer; clearing the screen
 // clears depth only after such a write (a frame without 3D leaves it as cleared).
 void NoteScreenDepthWrite();

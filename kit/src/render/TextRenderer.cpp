@@ -184,7 +184,8 @@ void DrawText(const char* op, int x, int y, const char* text, int length, unsign
     Font* font = FindFont(handle);
     if (font == nullptr || text == nullptr) return;
     kit::render::Record(op, handle, static_cast<float>(x), static_cast<float>(y), text, color);
-    if (!UsingGl()) return;
+    // Glyphs are rendered and placed on every backend (the null backend uploads nothing), so the fill
+    // figure counts the same glyph quads everywhere.
     if (edge) DrawPass(*font, x, y, text, length, TextColor(edgeColor), true);
     DrawPass(*font, x, y, text, length, TextColor(color), false);
 }

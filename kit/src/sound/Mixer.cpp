@@ -4,14 +4,17 @@
 // kit::MixAudio when no device is open) and walks a fixed array of active voices under `mixLock`; the
 // game thread holds that lock only to flip a few fields, never while reading files, decoding or
 // allocating. Streamed music is decoded ahead into a per-voice ring (OggStream) by a small worker thread
-// under `streamLock`, which the mixer never takes: an empty ring only means a short silence. Without a
-// device, MixAudio decodes ahead itself before each block, so offline mixing is exact and repeatable.
+// under `streamLock`, which the mixer never takes: an empty ring only means a short silence (a voice waits,
+// it skips nothing). The game thread never decodes: a play opens the file once per play buffer and asks
+// for a restart, and the worker seeks and decodes. Without a device, MixAudio decodes ahead itself before
+// each block, so offline mixing is exact and repeatable.
 //
 // Storage: WAV files are always held whole (they are short effects). An Ogg file is decoded whole or
 // streamed by the storage kind: 0 whole, nonzero streamed, and by default (before any
 // SetSoundStorageKind) streamed when longer than AUTO_STREAM_SECONDS, so chapter music never sits
 // decoded in memory while short Ogg effects cost no decoder at play.
 #include <SDL.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,6 +31,7 @@
 
 #include "internal/Hooks.h"
 #include "kit/file.h"
+#include "kit/measure.h"
 #include "kit/sound.h"
 #include "kit/system.h"
 #include "sound/OggStream.h"
@@ -234,6 +238,7 @@ void PumpStreams(State& s) {
 }
 
 void WorkerLoop(State& s) {
+    pthread_setname_np(pthread_self(), "kit-stream");  // tells it from the game thread in a profile
     std::unique_lock<std::mutex> wait(s.workerWait);
     while (s.workerRun) {
         wait.unlock();
@@ -432,6 +437,15 @@ bool IsSoundStreamed(int sound) {
     return snd && snd->data.streamed;
 }
 
+uint64_t StreamFramesDecoded(int sound) {
+    Sound* snd = Find(sound);
+    uint64_t frames = 0;
+    if (snd)
+        for (auto& v : snd->voices)
+            if (v->stream) frames += v->stream->writeIndex();
+    return frames;
+}
+
 int SoundLevel(int sound) {
     Sound* snd = Find(sound);
     if (!snd) return -1;
@@ -508,7 +522,7 @@ int PlaySoundHandle(int sound, int playType, int fromStart) {
         }
         kit::Deactivate(s, v);
     }
-    // Streamed: (re)open the voice's decoder and decode ahead before the mixer sees it.
+    // Streamed: (re)open the voice's decoder and empty its ring; the decoding side seeks and decodes.
     std::lock_guard<std::mutex> streams(s.streamLock);
     if (!v->stream) {
         auto st = std::make_unique<kit::OggStream>(snd->data, snd->loopStart);

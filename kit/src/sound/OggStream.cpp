@@ -48,15 +48,18 @@ void OggStream::restart(bool looping) {
         fail();
         return;
     }
-    if (ov_pcm_seek(&decoder_->vf, 0) != 0) {
-        fail();
-        return;
-    }
-    fill();
+    seekPending_ = true;
 }
 
 void OggStream::fill() {
     if (!decoder_ || finished_.load(std::memory_order_relaxed)) return;
+    if (seekPending_) {
+        seekPending_ = false;
+        if (ov_pcm_seek(&decoder_->vf, 0) != 0) {
+            fail();
+            return;
+        }
+    }
     uint64_t w = write_.load(std::memory_order_relaxed);
     bool producedSinceSeek = true;
     int holes = 0;

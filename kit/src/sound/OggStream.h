@@ -9,9 +9,10 @@
 
 namespace kit {
 
-// Single producer (the decoding side: the stream worker, or the game thread while the voice is not mixed),
-// single consumer (the mixer). The consumer never blocks: it reads what is there and treats an empty ring
-// as a short silence until the producer catches up.
+// Single producer (the decoding side: the stream worker, or MixAudio before each block when no device is
+// open), single consumer (the mixer). The game thread only opens the file and asks for a restart while the
+// voice is not mixed; the decoding side seeks and decodes. The consumer never blocks: it reads what is
+// there and treats an empty ring as a short silence until the producer catches up.
 class OggStream {
   public:
     static constexpr int RING_FRAMES = 16384;  // power of two; about 0.37 s at 44.1 kHz
@@ -23,9 +24,11 @@ class OggStream {
 
     // Opens the file. False when it can no longer be opened.
     bool open();
-    // Producer side. Seeks to the start, empties the ring and decodes ahead. Only while not mixed.
+    // Empties the ring and asks the decoding side to go back to the start. Only while not mixed and with
+    // the decoding side kept out (the caller holds the lock it fills under).
     void restart(bool looping);
-    // Producer side. Decodes until the ring is full or the stream has ended.
+    // Producer side. Seeks first when a restart was asked for, then decodes until the ring is full or the
+    // stream has ended.
     void fill();
 
     // Consumer side.
@@ -59,6 +62,7 @@ class OggStream {
     std::atomic<uint64_t> write_{0};
     std::atomic<bool> finished_{false};
     bool looping_ = false;
+    bool seekPending_ = false;  // restart asked for; seeking is left to the decoding side
 };
 
 }  // namespace kit

@@ -1,0 +1,14 @@
+// The harness's output with its time figures taken out: CPU and wall time differ from run to run, every
+// other field of a run repeats.
+#pragma once
+#include <string>
+
+inline std::string HarnessOutputWithoutTimings(std::string out) {
+    for (const char* name :
+         {"cpuMsMedian", "cpuMsWorst", "cpuWorstFrame", "drawMsMedian", "drawMsWorst", "drawWorstFrame"}) {
+        const std::string key = std::string(",\"") + name + "\":";
+        for (size_t at = out.find(key); at != std::string::npos; at = out.find(key, at))
+            out.erase(at, out.find_first_of(",}", at + 1) - at);
+    }
+    return out;
+}
