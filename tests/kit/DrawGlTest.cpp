@@ -312,6 +312,189 @@ TEST_F(GlDrawTest, BatchesBreakOnlyOnTextureOrBlendChange) {
     FreeFontHandle(font);
 }
 
+// A filter switch ends a batch only where the filter can change what is drawn: not around untextured
+// shapes (they sample the white texel), nor when it is switched back before anything is drawn.
+TEST_F(GlDrawTest, FilterSwitchesBreakBatchesOnlyWhereTheyMatter) {
+    int img = Image("sprite.png", 8, 8, Solid(8, 8, 200, 100, 50, 128));
+    int font = MakeFontHandle("メイリオ", 16, 2, FONT_TYPE_ANTIALIASING);
+    struct Case {
+        const char* what;
+        void (*draw)(int img, int font);
+        int batches;
+    };
+    const Case cases[] = {
+        {"shine lines between texts",
+         [](int, int font) {
+             SetBlendRule(BLEND_ADD, 255);
+             for (int i = 0; i < 20; i++) {
+                 SetSamplingFilter(1);
+                 DrawSmoothSegment(10.0f, 10.0f + i, 300.0f, 40.0f + i, PackColor(255, 255, 255), 1.0f);
+                 SetSamplingFilter(0);
+                 DrawTextWithFont(10, 100 + i * 10, "光", PackColor(255, 255, 255), font);
+             }
+         },
+         1},
+        {"switched back before a draw",
+         [](int img, int) {
+             SetBlendRule(BLEND_ALPHA, 255);
+             for (int i = 0; i < 10; i++) {
+                 DrawImageAt(10 + i * 10, 10, img, 1);
+                 SetSamplingFilter(1);
+                 SetSamplingFilter(0);
+             }
+         },
+         1},
+        {"a picture under each filter",
+         [](int img, int) {
+             SetBlendRule(BLEND_ALPHA, 255);
+             DrawImageAt(10, 10, img, 1);
+             SetSamplingFilter(1);
+             DrawImageAt(20, 10, img, 1);
+             SetSamplingFilter(0);
+             DrawImageAt(30, 10, img, 1);
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        c.draw(img, font);
+        kit::RendererPresent(640, 480);
+        EXPECT_EQ(kit::LastFrameBatchCount(), c.batches) << c.what;
+    }
+    // The lines still come out smooth: the batch is drawn with the right filter for each part.
+    Reset();
+    kit::RendererClear();
+    SetBlendRule(BLEND_ALPHA, 255);
+    SetSamplingFilter(1);
+    DrawSmoothSegment(100.0f, 100.25f, 200.0f, 100.25f, PackColor(255, 255, 255), 1.0f);
+    SetSamplingFilter(0);
+    Snap();
+    EXPECT_NEAR(Px(150, 99).r, 64, 20) << "the fringe is kept";
+    FreeFontHandle(font);
+}
+
+// Opaque batches at full strength are drawn without blending; anything translucent in the same batch
+// (strength, vertex alpha or texel alpha) must still blend.
+TEST_F(GlDrawTest, OpaqueBatchesDrawTheSameAsBlended) {
+    int opaque = Image("opaque.png", 8, 8, Solid(8, 8, 200, 100, 50, 255));
+    int half = Image("half.png", 8, 8, Solid(8, 8, 200, 100, 50, 128));
+    Background(0, 0, 200, 40, 20, 40, 60);
+    // Each group is one batch, its translucent draws before and after the opaque ones.
+    SetBlendRule(BLEND_ALPHA, 128);
+    DrawImageAt(10, 10, opaque, 1);
+    SetBlendRule(BLEND_ALPHA, 255);
+    DrawImageAt(30, 10, opaque, 1);
+    SetBlendRule(BLEND_ALPHA, 128);
+    DrawImageAt(50, 10, opaque, 1);
+    SetBlendRule(BLEND_ALPHA, 255);
+    DrawImageAt(70, 10, half, 1);
+    DrawSmoothSegment(90.0f, 14.0f, 120.0f, 14.0f, PackColor(200, 100, 50), 3.0f);
+    DrawRectShape(130, 10, 138, 18, PackColor(200, 100, 50), 1);
+    Snap();
+    Near(Px(14, 14), 110, 70, 55, 2, "strength 128 before an opaque draw");
+    Near(Px(34, 14), 200, 100, 50, 0, "opaque");
+    Near(Px(54, 14), 110, 70, 55, 2, "strength 128 after an opaque draw");
+    Near(Px(74, 14), 110, 70, 55, 2, "texel alpha 128");
+    EXPECT_GT(Px(105, 12).r, 20) << "the fringe of a smooth segment blends";
+    EXPECT_LT(Px(105, 12).r, 190) << "the fringe of a smooth segment blends";
+    Near(Px(134, 14), 200, 100, 50, 0, "opaque shape");
+}
+
+// Sprites are drawn over their trim only: under every filter, blend rule, turn, mirror and scale,
+// the pixels equal those of the whole picture drawn as a quad (which is never trimmed). The pictures
+// are hard-edged discs with a transparent border; on the sheet, the third tile's left neighbour is
+// opaque up to their shared edge, which bilinear sampling reads.
+TEST_F(GlDrawTest, TrimmedSpritesDrawTheWholePicture) {
+    const int tw = 24, th = 20;
+    auto disc = [](int w, int x0, std::vector<unsigned char>& px, int x, int y) {
+        unsigned char* p = &px[(y * w + x) * 4];
+        int dx = x - x0 - 10, dy = y - 9;
+        if (dx * dx + dy * dy >= 36) return;
+        p[0] = static_cast<unsigned char>(40 + (x - x0) * 6);
+        p[1] = 255;
+        p[2] = static_cast<unsigned char>(250 - y * 8);
+        p[3] = 230;
+    };
+    std::vector<unsigned char> sheet = Solid(tw * 3, th, 0, 0, 0, 0), one = Solid(tw, th, 0, 0, 0, 0);
+    for (int y = 0; y < th; y++) {
+        for (int x = 0; x < tw; x++) {
+            disc(tw * 3, 0, sheet, x, y);
+            disc(tw * 3, tw * 2, sheet, x + tw * 2, y);
+            disc(tw, 0, one, x, y);
+        }
+        unsigned char* edge = &sheet[(y * tw * 3 + tw * 2 - 1) * 4];
+        edge[0] = edge[1] = edge[2] = edge[3] = 255;
+    }
+    ASSERT_TRUE(WritePng(root_.Path("discs.png"), tw * 3, th, sheet));
+    int tiles[3];
+    ASSERT_EQ(LoadImageTiles("discs.png", 3, 3, 1, tw, th, tiles, 0), 0);
+    int single = Image("disc.png", tw, th, one);
+    struct Case {
+        int handle, filter, blend;
+        double scale, angle;
+        int mirror;
+        float cx, cy;
+    };
+    const Case cases[] = {
+        {tiles[0], 1, BLEND_ALPHA, 1.0, 0.0, 0, 100.0f, 100.0f},
+        {tiles[0], 1, BLEND_ALPHA, 3.0, 0.7, 0, 200.3f, 100.6f},
+        {tiles[0], 1, BLEND_ADD, 4.5, 2.1, 1, 400.5f, 150.2f},
+        {tiles[0], 0, BLEND_ALPHA, 3.0, 0.7, 0, 600.3f, 100.6f},
+        {tiles[0], 0, BLEND_ADD, 5.0, -1.3, 1, 800.7f, 150.1f},
+        {tiles[0], 1, BLEND_NONE, 2.5, 4.0, 0, 1000.2f, 120.9f},
+        {tiles[2], 1, BLEND_ALPHA, 4.0, 0.3, 0, 100.4f, 300.3f},
+        {tiles[2], 1, BLEND_ADD, 3.0, 0.0, 1, 300.0f, 300.0f},
+        {tiles[2], 0, BLEND_ALPHA, 3.5, 2.0, 0, 500.4f, 300.8f},
+        {single, 1, BLEND_ALPHA, 3.0, 0.4, 1, 300.2f, 450.4f},
+        {single, 0, BLEND_ADD, 2.0, 1.0, 0, 700.6f, 450.3f},
+    };
+    auto background = [] {
+        for (int y = 0; y < 600; y += 20)
+            for (int x = 0; x < 1280; x += 20)
+                DrawRectShape(x, y, x + 20, y + 20, PackColor((x / 20 * 37) % 200, (y / 20 * 53) % 200, 90),
+                              1);
+    };
+    std::vector<unsigned char> whole, trimmed;
+    for (int pass = 0; pass < 2; pass++) {
+        Reset();
+        kit::RendererClear();
+        background();
+        for (const Case& c : cases) {
+            SetSamplingFilter(c.filter);
+            SetBlendRule(c.blend, 255);
+            if (pass == 1) {
+                DrawImageRotatedFloat(c.cx, c.cy, c.scale, c.angle, c.handle, 1, c.mirror);
+                continue;
+            }
+            // The corners DrawImageRotatedFloat computes, drawn as a quad.
+            int w = 0, h = 0;
+            QueryImageSize(c.handle, &w, &h);
+            float hw = static_cast<float>(w * c.scale * 0.5), hh = static_cast<float>(h * c.scale * 0.5);
+            float cs = static_cast<float>(std::cos(c.angle)), sn = static_cast<float>(std::sin(c.angle));
+            const float local[8] = {-hw, -hh, hw, -hh, hw, hh, -hw, hh};
+            float xy[8];
+            for (int i = 0; i < 4; i++) {
+                xy[i * 2] = c.cx + local[i * 2] * cs - local[i * 2 + 1] * sn;
+                xy[i * 2 + 1] = c.cy + local[i * 2] * sn + local[i * 2 + 1] * cs;
+            }
+            if (c.mirror) {
+                std::swap(xy[0], xy[2]), std::swap(xy[1], xy[3]);
+                std::swap(xy[4], xy[6]), std::swap(xy[5], xy[7]);
+            }
+            DrawImageQuadFloat(xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7], c.handle, 1);
+        }
+        int w = 0, h = 0;
+        ASSERT_TRUE(kit::ReadScreenPixels(pass == 0 ? whole : trimmed, w, h));
+    }
+    int worst = 0, differing = 0;
+    for (size_t i = 0; i < whole.size(); i++) {
+        int d = std::abs(whole[i] - trimmed[i]);
+        worst = std::max(worst, d);
+        differing += d > 0;
+    }
+    EXPECT_LE(worst, 1) << differing << " channel values differ";
+}
+
 TEST_F(GlDrawTest, ScreenshotIsTheVirtualScreen) {
     DrawRectShape(0, 0, 10, 10, PackColor(255, 0, 0), 1);
     std::string path = root_.Path("shot.png");
