@@ -504,7 +504,6 @@ int main(int argc, char** argv) {
 
     int exitCode = 0;
     {
-        kit::SetTrimsWithoutGl(true);  // the null backend's figures then count the same pixels
         App app(options.backend);
         if (app.isInitFailed()) return 1;
         SeedRandom(static_cast<int>(options.seed));

@@ -47,11 +47,6 @@ void SetDrawRecording(bool on);
 const std::vector<DrawRecord>& DrawRecords();
 void ClearDrawRecords();
 
-// Sprites are drawn over the part of their picture that can change a pixel, found when the picture
-// loads. The null backend reads only picture sizes unless this is on (before the pictures load): then
-// it reads PNG pixels as well and knows the same parts, for figures that must agree with the GL backend.
-void SetTrimsWithoutGl(bool on);
-
 // Draw calls (GPU batches) issued for the last presented frame.
 int LastFrameBatchCount();
 

@@ -20,7 +20,6 @@ using namespace kit::render;
 namespace {
 
 bool g_nextTargetKeepsAlpha = false;
-bool g_trimsWithoutGl = false;  // the null backend reads PNG pixels too, for the trims
 
 struct Pixels {
     int width = 0, height = 0;
@@ -126,15 +125,15 @@ bool DecodeJpeg(const std::vector<std::uint8_t>& bytes, bool sizeOnly, Pixels& o
     return out.width > 0 && out.height > 0;
 }
 
-// Reads a picture from the data root; on the null backend only its size, or with trims asked for the
-// pixels of PNG files (JPEG files have no alpha). False (with one debug line naming the path) when it
-// is missing or broken.
+// Reads a picture from the data root. The null backend reads the pixels of PNG files too (they are
+// what its trims come from, so both backends count the same fill) and only the size of JPEG files,
+// which have no alpha. False (with one debug line naming the path) when it is missing or broken.
 bool LoadPicture(const char* path, Pixels& out) {
     if (path == nullptr) return false;
     std::vector<std::uint8_t> bytes = ReadWholeFile(kit::DataPath(path));
     bool ok = false;
     if (IsPng(bytes))
-        ok = DecodePng(bytes, !UsingGl() && !g_trimsWithoutGl, out);
+        ok = DecodePng(bytes, false, out);
     else if (IsJpeg(bytes))
         ok = DecodeJpeg(bytes, !UsingGl(), out);
     if (!ok && out.width < 0) {
@@ -147,8 +146,6 @@ bool LoadPicture(const char* path, Pixels& out) {
 }
 
 }  // namespace
-
-void kit::SetTrimsWithoutGl(bool on) { g_trimsWithoutGl = on; }
 
 bool kit::DecodePicture(const std::vector<std::uint8_t>& bytes, bool sizeOnly, int& width, int& height) {
     Pixels p;
