@@ -1,6 +1,5 @@
 // Images: PNG and JPEG loading, tiles, render targets and drawing them.
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -12,7 +11,6 @@
 
 #include "kit/kit.h"
 #include "internal/Hooks.h"
-#include "render/GlBatch.h"
 #include "render/Renderer.h"
 
 using namespace kit::render;
@@ -125,17 +123,17 @@ bool DecodeJpeg(const std::vector<std::uint8_t>& bytes, bool sizeOnly, Pixels& o
     return out.width > 0 && out.height > 0;
 }
 
-// Reads a picture from the data root. The null backend reads the pixels of PNG files too (they are
-// what its trims come from, so both backends count the same fill) and only the size of JPEG files,
-// which have no alpha. False (with one debug line naming the path) when it is missing or broken.
+// Reads a picture from the data root; on the null backend only its size. False (with one debug
+// line naming the path) when it is missing or broken.
 bool LoadPicture(const char* path, Pixels& out) {
     if (path == nullptr) return false;
+    bool sizeOnly = !UsingGl();
     std::vector<std::uint8_t> bytes = ReadWholeFile(kit::DataPath(path));
     bool ok = false;
     if (IsPng(bytes))
-        ok = DecodePng(bytes, false, out);
+        ok = DecodePng(bytes, sizeOnly, out);
     else if (IsJpeg(bytes))
-        ok = DecodeJpeg(bytes, !UsingGl(), out);
+        ok = DecodeJpeg(bytes, sizeOnly, out);
     if (!ok && out.width < 0) {
         PrintDebugText("画像が大きすぎます(縦横%d以内、%lld画素以内): %s", kMaxPictureSide, kMaxPicturePixels,
                        path);
@@ -157,116 +155,10 @@ bool kit::DecodePicture(const std::vector<std::uint8_t>& bytes, bool sizeOnly, i
 
 namespace {
 
-// ---- Trims --------------------------------------------------------------------------------------
-
-// How far outside a texel's own square a sample can still read it: nearest never, bilinear up to
-// half a texel. The rounding margin keeps the cut clear of the rasteriser's interpolation error.
-constexpr float kFilterReach[2] = {0.0f, 0.5f};
-constexpr float kRoundingMargin = 1.0f / 32;
-// Each triangle beyond a quad's two costs about as much as shading this many texels.
-constexpr float kTexelsPerTriangle = 24.0f;
-
-// Keeps the part of a convex polygon where nx * x + ny * y <= bound. Corners already inside are
-// copied unchanged, so an uncut corner of the picture stays exact.
-int ClipPolygon(const float* in, int n, float* out, float nx, float ny, float bound) {
-    int written = 0;
-    for (int i = 0; i < n; i++) {
-        const float* p = in + 2 * i;
-        const float* q = in + 2 * ((i + 1) % n);
-        float dp = nx * p[0] + ny * p[1] - bound, dq = nx * q[0] + ny * q[1] - bound;
-        if (dp <= 0) {
-            out[2 * written] = p[0];
-            out[2 * written + 1] = p[1];
-            written++;
-        }
-        if ((dp <= 0) != (dq <= 0)) {
-            float t = dp / (dp - dq);
-            out[2 * written] = p[0] + (q[0] - p[0]) * t;
-            out[2 * written + 1] = p[1] + (q[1] - p[1]) * t;
-            written++;
-        }
-    }
-    // Drop corners that a cut through a corner doubled.
-    int kept = 0;
-    for (int i = 0; i < written; i++) {
-        const float* p = out + 2 * i;
-        const float* prev = out + 2 * (kept > 0 ? kept - 1 : written - 1);
-        if (kept > 0 && std::abs(p[0] - prev[0]) < 1e-4f && std::abs(p[1] - prev[1]) < 1e-4f) continue;
-        out[2 * kept] = p[0];
-        out[2 * kept + 1] = p[1];
-        kept++;
-    }
-    if (kept > 1 && std::abs(out[0] - out[2 * kept - 2]) < 1e-4f &&
-        std::abs(out[1] - out[2 * kept - 1]) < 1e-4f)
-        kept--;
-    return kept;
-}
-
-float PolygonArea(const float* xy, int n) {
-    float twice = 0;
-    for (int i = 0, j = n - 1; i < n; j = i++) twice += xy[2 * j] * xy[2 * i + 1] - xy[2 * i] * xy[2 * j + 1];
-    return std::abs(twice) * 0.5f;
-}
-
-// The trims of the w x h part of `p` at (x0, y0). Texels within one of the part count too: bilinear
-// sampling at the part's edge reads its neighbours on the sheet.
-void ComputeTrims(const Pixels& p, int x0, int y0, int w, int h, Trim out[2]) {
-    out[0] = out[1] = Trim();
-    if (p.rgba.empty() || w <= 0 || h <= 0) return;
-    // Extremes of i, j, i + j and i - j over the texels with alpha.
-    int lo[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, hi[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
-    for (int y = std::max(0, y0 - 1); y < std::min(p.height, y0 + h + 1); y++) {
-        const std::uint8_t* row = &p.rgba[static_cast<size_t>(y) * p.width * 4];
-        for (int x = std::max(0, x0 - 1); x < std::min(p.width, x0 + w + 1); x++) {
-            if (row[x * 4 + 3] == 0) continue;
-            int i = x - x0, j = y - y0;
-            const int v[4] = {i, j, i + j, i - j};
-            for (int k = 0; k < 4; k++) lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
-        }
-    }
-    if (lo[0] == INT_MAX) return;  // nothing visible: drawn whole, as rare as it is
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h), whole = fw * fh;
-    for (int f = 0; f < 2; f++) {
-        float r = kFilterReach[f] + kRoundingMargin;
-        // Every side is cut, or none: a side kept in part would run from a corner of the picture to a
-        // new corner, and the rasteriser, snapping both, would then cover slightly other pixels along
-        // it than along the whole side. Cut sides lie where nothing can be drawn.
-        if (lo[0] - r <= 0 || hi[0] + 1 + r >= fw || lo[1] - r <= 0 || hi[1] + 1 + r >= fh) continue;
-        // The union of the squares a sample reads each texel in, cut by four axis and four diagonal lines.
-        float a[2 * 16] = {0, 0, fw, 0, fw, fh, 0, fh}, b[2 * 16];
-        int n = 4;
-        n = ClipPolygon(a, n, b, -1, 0, -(lo[0] - r));
-        n = ClipPolygon(b, n, a, 1, 0, hi[0] + 1 + r);
-        n = ClipPolygon(a, n, b, 0, -1, -(lo[1] - r));
-        n = ClipPolygon(b, n, a, 0, 1, hi[1] + 1 + r);
-        float rect[2 * 4];
-        int rectCorners = n;
-        std::copy(a, a + 8, rect);
-        n = ClipPolygon(a, n, b, -1, -1, -(lo[2] - 2 * r));
-        n = ClipPolygon(b, n, a, 1, 1, hi[2] + 2 + 2 * r);
-        n = ClipPolygon(a, n, b, -1, 1, -(lo[3] - 1 - 2 * r));
-        n = ClipPolygon(b, n, a, 1, -1, hi[3] + 1 + 2 * r);
-        if (rectCorners != 4 || n < 3 || n > Trim::kMaxCorners) continue;
-        // The cheapest of the whole picture, the cut rectangle and the polygon.
-        float rectCost = PolygonArea(rect, 4), polyCost = PolygonArea(a, n) + kTexelsPerTriangle * (n - 4);
-        const float* best = nullptr;
-        int corners = 0;
-        if (rectCost < whole && rectCost <= polyCost) best = rect, corners = 4;
-        if (polyCost < whole && polyCost < rectCost) best = a, corners = n;
-        if (best == nullptr) continue;
-        out[f].corners = corners;
-        for (int k = 0; k < corners; k++) {
-            out[f].a[k] = best[2 * k] / fw;
-            out[f].b[k] = best[2 * k + 1] / fh;
-        }
-    }
-}
-
 Image MakeImage(const Pixels& p) {
     Image image;
     image.width = p.width;
     image.height = p.height;
-    ComputeTrims(p, 0, 0, p.width, p.height, image.trims);
     if (UsingGl()) {
         image.texture = CreateTexture(p.width, p.height, p.rgba.data(), false);
         bool opaque = !p.rgba.empty();
@@ -277,42 +169,16 @@ Image MakeImage(const Pixels& p) {
 }
 
 // Corners (top-left, top-right, bottom-right, bottom-left) of an image drawn with its current state.
-// A parallelogram (the image moved, scaled or turned) is drawn over its trim only: the rest of the
-// picture has alpha 0 there and changes no pixel under alpha or additive blending.
 void DrawCorners(const char* op, int handle, const float xy[8], int transparent, bool mirror, float recordX,
-                 float recordY, bool parallelogram) {
+                 float recordY) {
     Image* image = FindImage(handle);
     if (image == nullptr) return;
     Record(op, handle, recordX, recordY);
     if (!image->texture) return;
     Color c = ModulatedColor(255, 255, 255);
-    // Opaque texels: the shader's alpha is 1 either way, and the renderer may then skip blending.
-    bool opaque = transparent == 0 || !image->hasAlpha || image->texture->opaque;
-    const Trim& trim = image->trims[SamplingFilter()];
-    if (parallelogram && !opaque && trim.corners > 0 && BlendClassOf(BlendMode()) != BlendClass::Write) {
-        Vertex corner[Trim::kMaxCorners];
-        for (int k = 0; k < trim.corners; k++) {
-            // Bilinear in the corners, so that a and b of 0 or 1 give a corner exactly.
-            float a = trim.a[k], b = trim.b[k], ca = mirror ? 1 - a : a;
-            float w[4] = {(1 - ca) * (1 - b), ca * (1 - b), ca * b, (1 - ca) * b};
-            float x = w[0] * xy[0] + w[1] * xy[2] + w[2] * xy[4] + w[3] * xy[6];
-            float y = w[0] * xy[1] + w[1] * xy[3] + w[2] * xy[5] + w[3] * xy[7];
-            float u = image->u0 * (1 - a) + image->u1 * a, v = image->v0 * (1 - b) + image->v1 * b;
-            corner[k] = Vertex{x, y, u, v, c.r, c.g, c.b, c.a, 0.0f};
-        }
-        Vertex fan[3 * (Trim::kMaxCorners - 2)];
-        int count = 0;
-        for (int k = 1; k + 1 < trim.corners; k++) {
-            fan[count++] = corner[0];
-            fan[count++] = corner[k];
-            fan[count++] = corner[k + 1];
-        }
-        PushTriangles(image->texture->id, fan, count);
-        return;
-    }
     float u0 = image->u0, u1 = image->u1;
     if (mirror) std::swap(u0, u1);
-    PushQuad(image->texture->id, xy, u0, image->v0, u1, image->v1, c, opaque);
+    PushQuad(image->texture->id, xy, u0, image->v0, u1, image->v1, c, transparent == 0 || !image->hasAlpha);
 }
 
 void DrawAt(const char* op, float x, float y, int handle, int transparent) {
@@ -320,7 +186,7 @@ void DrawAt(const char* op, float x, float y, int handle, int transparent) {
     if (image == nullptr) return;
     float w = static_cast<float>(image->width), h = static_cast<float>(image->height);
     float xy[8] = {x, y, x + w, y, x + w, y + h, x, y + h};
-    DrawCorners(op, handle, xy, transparent, false, x, y, true);
+    DrawCorners(op, handle, xy, transparent, false, x, y);
 }
 
 void DrawRotated(const char* op, float cx, float cy, double scale, double angle, int handle, int transparent,
@@ -338,7 +204,7 @@ void DrawRotated(const char* op, float cx, float cy, double scale, double angle,
         xy[i * 2] = cx + lx * c - ly * sn;
         xy[i * 2 + 1] = cy + lx * sn + ly * c;
     }
-    DrawCorners(op, handle, xy, transparent, mirror != 0, cx, cy, true);
+    DrawCorners(op, handle, xy, transparent, mirror != 0, cx, cy);
 }
 
 }  // namespace
@@ -375,7 +241,6 @@ int LoadImageTiles(const char* path, int count, int across, int down, int tileWi
         tile.v0 = static_cast<float>(y) / p.height;
         tile.u1 = static_cast<float>(x + tileWidth) / p.width;
         tile.v1 = static_cast<float>(y + tileHeight) / p.height;
-        ComputeTrims(p, x, y, tileWidth, tileHeight, tile.trims);
         outHandles[i] = AddImage(tile);
     }
     return 0;
@@ -456,14 +321,14 @@ int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     float xy[8] = {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                    static_cast<float>(y2), static_cast<float>(x3), static_cast<float>(y3),
                    static_cast<float>(x4), static_cast<float>(y4)};
-    DrawCorners("DrawImageQuad", image, xy, transparent, false, xy[0], xy[1], false);
+    DrawCorners("DrawImageQuad", image, xy, transparent, false, xy[0], xy[1]);
     return 0;
 }
 
 int DrawImageQuadFloat(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
                        int image, int transparent) {
     float xy[8] = {x1, y1, x2, y2, x3, y3, x4, y4};
-    DrawCorners("DrawImageQuadFloat", image, xy, transparent, false, x1, y1, false);
+    DrawCorners("DrawImageQuadFloat", image, xy, transparent, false, x1, y1);
     return 0;
 }
 

@@ -27,15 +27,6 @@ struct Texture {
     ~Texture();
 };
 
-// The part of a picture that can change a pixel when it is drawn with its alpha (alpha or additive
-// blending): a convex polygon around every texel the sampling filter can read with alpha above 0, in
-// fractions of the picture (a across, b down, 0..1). 0 corners: the whole picture.
-struct Trim {
-    static constexpr int kMaxCorners = 8;
-    int corners = 0;
-    float a[kMaxCorners] = {}, b[kMaxCorners] = {};
-};
-
 struct Image {
     bool alive = false;
     int width = 0, height = 0;
@@ -43,7 +34,6 @@ struct Image {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     bool hasAlpha = true;
     bool renderTarget = false;
-    Trim trims[2];  // per sampling filter: 0 nearest, 1 bilinear
 };
 
 // The solid colour of one draw with the current tint and blend strength applied.
@@ -60,7 +50,6 @@ void ReleaseImage(int handle);
 
 // Current draw state.
 int BlendMode();
-int SamplingFilter();                                                  // 0 nearest, 1 bilinear
 Color ModulatedColor(std::uint8_t r, std::uint8_t g, std::uint8_t b);  // tint and strength applied
 
 // Appends triangles drawn with `texture` under the current state (texture 0: the white texel).
