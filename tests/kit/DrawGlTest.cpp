@@ -359,6 +359,94 @@ TEST_F(GlDrawTest, FillFigureIsTheNullFigureAndThePixelsDrawn) {
     FreeFontHandle(scene.font);
 }
 
+// A filter switch ends a batch only where the filter can change what is drawn: not around untextured
+// shapes (they sample the white texel), nor when it is switched back before anything is drawn.
+TEST_F(GlDrawTest, FilterSwitchesBreakBatchesOnlyWhereTheyMatter) {
+    int img = Image("sprite.png", 8, 8, Solid(8, 8, 200, 100, 50, 128));
+    int font = MakeFontHandle("メイリオ", 16, 2, FONT_TYPE_ANTIALIASING);
+    struct Case {
+        const char* what;
+        void (*draw)(int img, int font);
+        int batches;
+    };
+    const Case cases[] = {
+        {"shine lines between texts",
+         [](int, int font) {
+             SetBlendRule(BLEND_ADD, 255);
+             for (int i = 0; i < 20; i++) {
+                 SetSamplingFilter(1);
+                 DrawSmoothSegment(10.0f, 10.0f + i, 300.0f, 40.0f + i, PackColor(255, 255, 255), 1.0f);
+                 SetSamplingFilter(0);
+                 DrawTextWithFont(10, 100 + i * 10, "光", PackColor(255, 255, 255), font);
+             }
+         },
+         1},
+        {"switched back before a draw",
+         [](int img, int) {
+             SetBlendRule(BLEND_ALPHA, 255);
+             for (int i = 0; i < 10; i++) {
+                 DrawImageAt(10 + i * 10, 10, img, 1);
+                 SetSamplingFilter(1);
+                 SetSamplingFilter(0);
+             }
+         },
+         1},
+        {"a picture under each filter",
+         [](int img, int) {
+             SetBlendRule(BLEND_ALPHA, 255);
+             DrawImageAt(10, 10, img, 1);
+             SetSamplingFilter(1);
+             DrawImageAt(20, 10, img, 1);
+             SetSamplingFilter(0);
+             DrawImageAt(30, 10, img, 1);
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        c.draw(img, font);
+        kit::RendererPresent(640, 480);
+        EXPECT_EQ(kit::LastFrameBatchCount(), c.batches) << c.what;
+    }
+    // The lines still come out smooth: the batch is drawn with the right filter for each part.
+    Reset();
+    kit::RendererClear();
+    SetBlendRule(BLEND_ALPHA, 255);
+    SetSamplingFilter(1);
+    DrawSmoothSegment(100.0f, 100.25f, 200.0f, 100.25f, PackColor(255, 255, 255), 1.0f);
+    SetSamplingFilter(0);
+    Snap();
+    EXPECT_NEAR(Px(150, 99).r, 64, 20) << "the fringe is kept";
+    FreeFontHandle(font);
+}
+
+// Opaque batches at full strength are drawn without blending; anything translucent in the same batch
+// (strength, vertex alpha or texel alpha) must still blend.
+TEST_F(GlDrawTest, OpaqueBatchesDrawTheSameAsBlended) {
+    int opaque = Image("opaque.png", 8, 8, Solid(8, 8, 200, 100, 50, 255));
+    int half = Image("half.png", 8, 8, Solid(8, 8, 200, 100, 50, 128));
+    Background(0, 0, 200, 40, 20, 40, 60);
+    // Each group is one batch, its translucent draws before and after the opaque ones.
+    SetBlendRule(BLEND_ALPHA, 128);
+    DrawImageAt(10, 10, opaque, 1);
+    SetBlendRule(BLEND_ALPHA, 255);
+    DrawImageAt(30, 10, opaque, 1);
+    SetBlendRule(BLEND_ALPHA, 128);
+    DrawImageAt(50, 10, opaque, 1);
+    SetBlendRule(BLEND_ALPHA, 255);
+    DrawImageAt(70, 10, half, 1);
+    DrawSmoothSegment(90.0f, 14.0f, 120.0f, 14.0f, PackColor(200, 100, 50), 3.0f);
+    DrawRectShape(130, 10, 138, 18, PackColor(200, 100, 50), 1);
+    Snap();
+    Near(Px(14, 14), 110, 70, 55, 2, "strength 128 before an opaque draw");
+    Near(Px(34, 14), 200, 100, 50, 0, "opaque");
+    Near(Px(54, 14), 110, 70, 55, 2, "strength 128 after an opaque draw");
+    Near(Px(74, 14), 110, 70, 55, 2, "texel alpha 128");
+    EXPECT_GT(Px(105, 12).r, 20) << "the fringe of a smooth segment blends";
+    EXPECT_LT(Px(105, 12).r, 190) << "the fringe of a smooth segment blends";
+    Near(Px(134, 14), 200, 100, 50, 0, "opaque shape");
+}
+
 TEST_F(GlDrawTest, ScreenshotIsTheVirtualScreen) {
     DrawRectShape(0, 0, 10, 10, PackColor(255, 0, 0), 1);
     std::string path = root_.Path("shot.png");

@@ -38,6 +38,9 @@ inline void FillSquare3D(float cx, float cy, float z, float size) {
 struct FillScene {
     int sprite = -1, target = -1, font = -1;
 
+    FillScene() { kit::SetFillCounting(true); }
+    ~FillScene() { kit::SetFillCounting(false); }
+
     void Load(const TempDataRoot& root) {
         ASSERT_TRUE(WritePng(root.Path("fill.png"), 64, 40, Solid(64, 40, 255, 255, 255)));
         sprite = LoadImageToHandle("fill.png", 0);

@@ -512,6 +512,7 @@ int main(int argc, char** argv) {
     setClock(0);
     kit::SetClockSource([] { return g_virtualMs; });
     kit::SetSleepFunction([](int) {});
+    kit::SetFillCounting(true);  // the summary's fill figure
 
     int exitCode = 0;
     {

@@ -10,6 +10,10 @@ namespace kit {
 // range too); overlaps count as often as they are drawn, clears and the presentation are not draws.
 int CurrentFrameBatchCount();
 double CurrentFrameFillPixels();
+// The fill figure is counted only while switched on (off at start): measuring costs the null backend
+// the geometry of every shape and glyph it would otherwise skip.
+void SetFillCounting(bool on);
+bool FillCounting();
 
 // Frames decoded into a streamed handle's play buffers since their last start (0 for sounds held whole):
 // a play leaves the decoding to the stream worker, or to the next MixAudio when no device is open.

@@ -10,6 +10,7 @@
 
 #include "3d/State3D.h"
 #include "kit/kit.h"
+#include "kit/measure.h"
 #include "render/GlBatch.h"
 #include "render/Renderer.h"
 
@@ -288,7 +289,7 @@ int ClipToDepthPlane(const ClipPoint* in, int corners, ClipPoint* out, float sig
 // by the planes and window edges it lies beyond, so that only triangles across an edge are cut.
 void CountFill(const TriangleSource& src) {
     float x0, y0, x1, y1;
-    if (!render::FillWindow(x0, y0, x1, y1)) return;
+    if (!FillCounting() || !render::FillWindow(x0, y0, x1, y1)) return;
     int width = 0, height = 0;
     render::DrawTargetSize(width, height);
     const Mat4f vp = ViewProjection(width, height);

@@ -63,9 +63,16 @@ struct State {
     std::vector<Vertex> vertices;
     GLuint batchTexture = 0;
     BlendClass batchBlend = BlendClass::Alpha;
-    bool stateDirty = true;  // target, clip, alpha test or sampling changed since the last draw
+    // The sampling filter of the queued vertices, when any of them can tell filters apart (the white
+    // texel cannot): a filter switch around untextured shapes does not end the batch.
+    int batchFilter = 0;
+    bool batchFilterMatters = false;
+    bool batchOpaque = true;  // every queued vertex writes alpha 1: blending would return the source
+    int boundFilter = -1;     // the sampler bound to unit 0 (-1: unknown)
+    bool stateDirty = true;   // target, clip or alpha test changed since the last draw
     int batchesThisFrame = 0, batchesLastFrame = 0;
     double fillThisFrame = 0;        // pixels covered by the draws of the frame being drawn
+    bool countFill = false;          // the fill figure is being measured
     int streamOffset = 0;            // next free vertex of the GPU buffer
     bool queued3D = false;           // the 3D layer holds vertices
     bool screenDepthWritten = true;  // the screen's depth buffer may differ from its cleared value
@@ -172,7 +179,8 @@ void ApplyTargetState() {
     } else {
         gl.Disable(GL_SCISSOR_TEST);
     }
-    gl.BindSampler(0, s.samplers[s.filter ? 1 : 0]);
+    gl.BindSampler(0, s.samplers[s.filter]);
+    s.boundFilter = s.filter;
     s.stateDirty = false;
 }
 
@@ -237,6 +245,7 @@ Texture::~Texture() {
 }
 
 bool UsingGl() { return s.useGl && s.started; }
+bool MakesGeometry() { return UsingGl() || s.countFill; }
 void NoteScreenDepthWrite() { s.screenDepthWritten = true; }
 
 void DrawTargetSize(int& width, int& height) {
@@ -248,7 +257,7 @@ void DrawTargetSize(int& width, int& height) {
 
 // Corners that are not numbers (a broken transform) leave the figure alone.
 void AddFill(double pixels) {
-    if (std::isfinite(pixels)) s.fillThisFrame += pixels;
+    if (s.countFill && std::isfinite(pixels)) s.fillThisFrame += pixels;
 }
 
 bool FillWindow(float& x0, float& y0, float& x1, float& y1) {
@@ -266,7 +275,7 @@ bool FillWindow(float& x0, float& y0, float& x1, float& y1) {
 
 void CountFill(const float* xy, int corners) {
     float x0, y0, x1, y1;
-    if (corners < 3 || !FillWindow(x0, y0, x1, y1)) return;
+    if (!s.countFill || corners < 3 || !FillWindow(x0, y0, x1, y1)) return;
     // Most draws lie wholly inside or wholly outside: their corners' bounds decide without clipping.
     auto bounds = [](const float* p, int n, float& minX, float& minY, float& maxX, float& maxY) {
         minX = maxX = p[0];
@@ -327,6 +336,7 @@ void ReleaseImage(int handle) {
 }
 
 int BlendMode() { return s.blendMode; }
+int SamplingFilter() { return s.filter; }
 
 Color ModulatedColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     Color c;
@@ -344,10 +354,29 @@ void QueueTriangles(GLuint texture, const Vertex* vertices, int count) {
     FlushQueued3D();
     if (texture == 0) texture = s.atlas->id;
     BlendClass blend = BlendClassOf(s.blendMode);
-    if (!s.vertices.empty() && (texture != s.batchTexture || blend != s.batchBlend)) Flush();
+    // Vertices that all sample the white texel see the same colour under either filter, and alpha 1.
+    float whiteU, whiteV;
+    WhiteTexture(whiteU, whiteV);
+    bool white = texture == s.atlas->id, opaque = true;
+    for (int i = 0; i < count && white; i++) white = vertices[i].u == whiteU && vertices[i].v == whiteV;
+    for (int i = 0; i < count && opaque; i++)
+        opaque = vertices[i].a == 255 && (white || vertices[i].opaque > 0.5f);
+    bool filterMatters = !white;
+    if (!s.vertices.empty() && (texture != s.batchTexture || blend != s.batchBlend ||
+                                (filterMatters && s.batchFilterMatters && s.filter != s.batchFilter)))
+        Flush();
     if (static_cast<int>(s.vertices.size()) + count > kMaxVertices) Flush();
+    if (s.vertices.empty()) {
+        s.batchFilterMatters = false;
+        s.batchOpaque = true;
+    }
     s.batchTexture = texture;
     s.batchBlend = blend;
+    if (filterMatters && !s.batchFilterMatters) {
+        s.batchFilter = s.filter;
+        s.batchFilterMatters = true;
+    }
+    s.batchOpaque = s.batchOpaque && opaque;
     s.vertices.insert(s.vertices.end(), vertices, vertices + count);
 }
 
@@ -378,7 +407,12 @@ void PushQuad(GLuint texture, const float xy[8], float u0, float v0, float u1, f
 void Flush() {
     if (!UsingGl() || s.vertices.empty()) return;
     if (s.stateDirty) ApplyTargetState();
-    ApplyBlend(s.batchBlend);
+    if (s.batchFilterMatters && s.batchFilter != s.boundFilter) {
+        gl.BindSampler(0, s.samplers[s.batchFilter]);
+        s.boundFilter = s.batchFilter;
+    }
+    // Alpha blending of a source with alpha 1 gives the source itself: skip reading the target.
+    ApplyBlend(s.batchBlend == BlendClass::Alpha && s.batchOpaque ? BlendClass::Write : s.batchBlend);
     gl.BindTexture(GL_TEXTURE_2D, s.batchTexture);
     StreamTriangles(s.streamOffset, kStreamVertices, s.vertices.data(), static_cast<int>(s.vertices.size()),
                     sizeof(Vertex));
@@ -524,7 +558,8 @@ int SetDrawTint(int r, int g, int b) {
 int SetSamplingFilter(int filter) {
     int f = filter ? 1 : 0;
     if (f != s.filter) {
-        StateChanging();
+        // The 3D layer binds the filter when it draws; the 2D batch keeps its own (see PushTriangles).
+        FlushQueued3D();
         s.filter = f;
     }
     return 0;
@@ -722,11 +757,14 @@ void RendererPresent(int windowWidth, int windowHeight) {
         gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         gl.Disable(GL_SCISSOR_TEST);
         gl.Viewport(0, 0, windowWidth, windowHeight);
-        gl.ClearColor(0, 0, 0, 1);
-        gl.Clear(GL_COLOR_BUFFER_BIT);
         // Scaled to fit with bars, as the platform maps the mouse; the virtual screen holds its top
-        // row first, so it is flipped onto the window (whose rows go bottom-up).
+        // row first, so it is flipped onto the window (whose rows go bottom-up). Only the bars need
+        // clearing: a blit covering the whole window leaves nothing of the clear.
         ScreenPlacement p = PlaceScreen(windowWidth, windowHeight);
+        if (p.x > 0 || p.y > 0 || p.x + p.width < windowWidth || p.y + p.height < windowHeight) {
+            gl.ClearColor(0, 0, 0, 1);
+            gl.Clear(GL_COLOR_BUFFER_BIT);
+        }
         int top = windowHeight - p.y, bottom = windowHeight - (p.y + p.height);
         bool exact = p.width == s.screenW && p.height == s.screenH;
         gl.BlitFramebuffer(0, 0, s.screenW, s.screenH, p.x, top, p.x + p.width, bottom, GL_COLOR_BUFFER_BIT,
@@ -796,6 +834,11 @@ void ClearDrawRecords() { s.records.clear(); }
 int LastFrameBatchCount() { return s.batchesLastFrame; }
 int CurrentFrameBatchCount() { return s.batchesThisFrame; }
 double CurrentFrameFillPixels() { return s.fillThisFrame; }
+void SetFillCounting(bool on) {
+    s.countFill = on;
+    s.fillThisFrame = 0;
+}
+bool FillCounting() { return s.countFill; }
 
 void FinishDrawing() {
     if (!UsingGl()) return;

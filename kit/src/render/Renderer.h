@@ -42,6 +42,8 @@ struct Color {
 };
 
 bool UsingGl();  // a GL context was current at start-up
+// A draw needs its corners: on gl, or while the fill figure is measured (the null backend skips them).
+bool MakesGeometry();
 bool Started();
 
 Image* FindImage(int handle);  // null for -1, 0, freed or unknown handles

@@ -52,6 +52,7 @@ void Band(float x1, float y1, float x2, float y2, float width, float fringe, Col
 
 int DrawRectShape(int x1, int y1, int x2, int y2, unsigned int color, int fill) {
     Record("DrawRectShape", 0, static_cast<float>(x1), static_cast<float>(y1), nullptr, color);
+    if (!MakesGeometry()) return 0;
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     Color c = ShapeColor(color);
@@ -73,6 +74,7 @@ int DrawRectShape(int x1, int y1, int x2, int y2, unsigned int color, int fill) 
 
 int DrawSegment(int x1, int y1, int x2, int y2, unsigned int color, int thickness) {
     Record("DrawSegment", 0, static_cast<float>(x1), static_cast<float>(y1), nullptr, color);
+    if (!MakesGeometry()) return 0;
     Color c = ShapeColor(color);
     float t = static_cast<float>(std::max(1, thickness));
     if (x1 == x2 && y1 == y2) return 0;
@@ -83,6 +85,7 @@ int DrawSegment(int x1, int y1, int x2, int y2, unsigned int color, int thicknes
 
 int DrawSmoothSegment(float x1, float y1, float x2, float y2, unsigned int color, float thickness) {
     Record("DrawSmoothSegment", 0, x1, y1);
+    if (!MakesGeometry()) return 0;
     Color c = ShapeColor(color);
     float t = std::max(thickness, 0.0f);
     // The core is one pixel narrower than asked; a one-pixel fringe fades out on each side.
@@ -92,7 +95,7 @@ int DrawSmoothSegment(float x1, float y1, float x2, float y2, unsigned int color
 
 int DrawDisc(int x, int y, int radius, unsigned int color, int fill, int thickness) {
     Record("DrawDisc", 0, static_cast<float>(x), static_cast<float>(y), nullptr, color);
-    if (radius <= 0) return 0;
+    if (!MakesGeometry() || radius <= 0) return 0;
     Color c = ShapeColor(color);
     float u, v;
     GLuint white = WhiteTexture(u, v);

@@ -184,8 +184,9 @@ void DrawText(const char* op, int x, int y, const char* text, int length, unsign
     Font* font = FindFont(handle);
     if (font == nullptr || text == nullptr) return;
     kit::render::Record(op, handle, static_cast<float>(x), static_cast<float>(y), text, color);
-    // Glyphs are rendered and placed on every backend (the null backend uploads nothing), so the fill
-    // figure counts the same glyph quads everywhere.
+    // While the fill figure is measured, glyphs are rendered and placed on every backend (the null
+    // backend uploads nothing), so it counts the same glyph quads everywhere.
+    if (!MakesGeometry()) return;
     if (edge) DrawPass(*font, x, y, text, length, TextColor(edgeColor), true);
     DrawPass(*font, x, y, text, length, TextColor(color), false);
 }
