@@ -45,6 +45,15 @@ int onDisplayLost(Display*) {
 
 void keepRunningAfterDisplayLoss(Display*, void*) {}
 
+// A request the server refused, as the server ending tears the window down under a frame being shown:
+// Xlib's default prints it and exits. The display counts as lost from then on.
+int onDisplayError(Display*, XErrorEvent* error) {
+    if (!g_displayLost.exchange(true))
+        std::fprintf(stderr, "talvesk: the display refused a request (X error %d); ending\n",
+                     static_cast<int>(error->error_code));
+    return 0;
+}
+
 void watchX11Display(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -53,10 +62,12 @@ void watchX11Display(SDL_Window* window) {
     if (x11 == nullptr) return;
     auto setHandler =
         reinterpret_cast<XIOErrorHandlerFn (*)(XIOErrorHandlerFn)>(dlsym(x11, "XSetIOErrorHandler"));
+    auto setErrorHandler = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(dlsym(x11, "XSetErrorHandler"));
     auto setExitHandler = reinterpret_cast<void (*)(Display*, XIOErrorExitHandlerFn, void*)>(
         dlsym(x11, "XSetIOErrorExitHandler"));
     // Without the exit handler (libX11 before 1.7) Xlib still exits, but the clean-up no longer waits.
     if (setHandler != nullptr) setHandler(onDisplayLost);
+    if (setErrorHandler != nullptr) setErrorHandler(onDisplayError);
     if (setExitHandler != nullptr)
         setExitHandler(info.info.x11.display, keepRunningAfterDisplayLoss, nullptr);
     dlclose(x11);  // SDL keeps the library loaded
@@ -119,7 +130,6 @@ class GlBackend : public Backend {
             stop();
             return false;
         }
-        watchX11Display(window_);
         context_ = SDL_GL_CreateContext(window_);
         if (context_ == nullptr || SDL_GL_MakeCurrent(window_, context_) != 0) {
             error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
@@ -144,6 +154,7 @@ class GlBackend : public Backend {
         SDL_GetMouseState(&mouseX_, &mouseY_);
         SDL_StopTextInput();  // text events only while a text entry has the keyboard
         openFirstPad();
+        watchX11Display(window_);
         return true;
     }
 
