@@ -61,7 +61,7 @@ struct sigaction currentAction(int signal) {
 
 TEST_P(AppQuit, EndsAtTheNextPumpWithTheProgressWrittenAndNoMap) {
     const QuitCase& c = GetParam();
-    ASSERT_EQ(currentAction(SIGTERM).sa_handler, SIG_DFL);
+    const auto termBefore = currentAction(SIGTERM).sa_handler, intBefore = currentAction(SIGINT).sa_handler;
     std::string mapPath = root + "/" + BGEditorScene::MAP_FILE;
     {
         App app(kit::BackendKind::Null);
@@ -85,8 +85,8 @@ TEST_P(AppQuit, EndsAtTheNextPumpWithTheProgressWrittenAndNoMap) {
         app.finishLoop();
     }
     // The kit gave the signal back as it found it.
-    EXPECT_EQ(currentAction(SIGTERM).sa_handler, SIG_DFL);
-    EXPECT_EQ(currentAction(SIGINT).sa_handler, SIG_DFL);
+    EXPECT_EQ(currentAction(SIGTERM).sa_handler, termBefore);
+    EXPECT_EQ(currentAction(SIGINT).sa_handler, intBefore);
 
     SavedData::getInstance().reset();
     SavedData::getInstance().load();
