@@ -22,10 +22,11 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Starts the game from its data folder. Without a display it runs under a virtual X server.
+# Starts the game from its data folder. Without a display it runs under a virtual X server that nobody
+# watches, so its question boxes take their default answer.
 run: deps build
 	@cd $(BUILD)/game && if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ../talvesk; \
-	  else xvfb-run -a -s "-screen 0 1280x960x24" ../talvesk; fi
+	  else TALVESK_HEADLESS=1 xvfb-run -a -s "-screen 0 1280x960x24" ../talvesk; fi
 
 test: deps test-normal test-asan test-fuzz
 

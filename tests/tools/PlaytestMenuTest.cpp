@@ -41,12 +41,13 @@ std::string freshRoot(const std::string& name, const std::function<void()>& prep
     return root;
 }
 
-MenuRun runScript(const std::string& script, int frames, const std::string& root) {
+MenuRun runScript(const std::string& script, int frames, const std::string& root,
+                  const std::string& extra = "") {
     MenuRun run;
-    std::string command = std::string(TALVESK_BUILD_DIR) +
-                          "/playtest --backend null --hash-every 1 --frames " + std::to_string(frames) +
-                          " --input " + TALVESK_FIXTURES + "/../scripts/" + script + " --save-root " + root +
-                          " --data " + TALVESK_FIXTURES + "/background 2>/dev/null";  // stage files only
+    std::string command =
+        std::string(TALVESK_BUILD_DIR) + "/playtest --backend null --hash-every 1 --frames " +
+        std::to_string(frames) + " --input " + TALVESK_FIXTURES + "/../scripts/" + script + " --save-root " +
+        root + extra + " --data " + TALVESK_FIXTURES + "/background 2>/dev/null";  // stage files only
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char line[1024];
@@ -141,4 +142,11 @@ TEST_F(PlaytestMenus, SpellPracticeOfAnAttackMetBeforePlaysItOverTheSelect) {
     // An attack never met is refused with the error sound only.
     MenuRun refused = runScript("spell_practice.txt", 330, freshRoot("spell-unmet", nullptr));
     EXPECT_EQ(refused.scenes, (Ids{SceneId::Logo, SceneId::Menu, SceneId::SpellPractice}));
+
+    // The README's run: a fresh save whose attacks the harness counts as met plays the script to its end.
+    MenuRun seeded =
+        runScript("spell_practice.txt", 460, freshRoot("spell-seeded", nullptr), " --spells-met");
+    EXPECT_EQ(seeded.exitCode, 0);
+    EXPECT_EQ(seeded.scenes, run.scenes);
+    EXPECT_EQ(seeded.lastLine, run.lastLine);
 }

@@ -28,11 +28,14 @@
 #include "GameData.h"
 #include "GameScene.h"
 #include "GameScenePrm.h"
+#include "Helpers.h"
 #include "Pad.h"
 #include "PadButton.h"
 #include "PlayStateHash.h"
+#include "SavedBarrageData.h"
 #include "SceneId.h"
 #include "SceneStoryParam.h"
+#include "SpellNameTable.h"
 #include "TalkMgr.h"
 #include "kit/kit.h"
 #include "kit/measure.h"
@@ -74,7 +77,8 @@ struct Options {
     long story = 12;
     bool afterGame = false;  // --after-game: the scene started with --start scene:ID comes after play
     bool trace = false;
-    int untilScene = -1;  // --until ID:N: the run ends when scene ID comes to the top for the N-th time
+    bool spellsMet = false;  // --spells-met: every attack never tried counts as tried once on Normal
+    int untilScene = -1;     // --until ID:N: the run ends when scene ID comes to the top for the N-th time
     long untilCount = 0;  // --trace: a line for every change of scene and of the talking state  // --story:
                           // the story page a scene started with --start scene:ID shows  // --counter: the
                           // game counter set once play has started
@@ -87,7 +91,24 @@ void usage() {
         "                [--screenshot FRAME:PATH]... [--start logo|game|op|exop|scene:ID|editor|modeltest]\n"
         "                [--chapter C] [--level L] [--spell ID] [--input FILE|random:SEED] [--hash-every K]\n"
         "                [--invincible] [--counter FRAME] [--story INDEX] [--after-game] [--trace]\n"
-        "                [--until SCENE:COUNT] [--mouse FILE]\n");
+        "                [--until SCENE:COUNT] [--mouse FILE] [--spells-met]\n");
+}
+
+// The spell-card practice offers only attacks met in play: the save's statistics count every attack
+// never tried as tried once on Normal, so that a pad script can practise any of them.
+void markSpellsMet() {
+    std::filesystem::create_directories(kit::Cp932ToUtf8(getSaveFolderPath() + "SavedData"));
+    SavedBarrageData& stats = SavedBarrageData::getInstance();
+    stats.load();
+    for (int chapter = 0; chapter < SPELL_NAME_CHAPTERS; chapter++) {
+        for (int i = 0; i < spellNameCounts[chapter]; i++) {
+            const char* title = spellNameTable[chapter][i];
+            bool met = false;
+            for (int level = 0; level < 3; level++) met = met || stats.get(title, Tried, level) > 0;
+            if (!met) stats.set(title, Tried, 1, 1);
+        }
+    }
+    stats.save();
 }
 
 bool parseLong(const char* text, long min, long max, long& out) {
@@ -119,6 +140,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
         }
         if (arg == "--trace") {
             o.trace = true;
+            continue;
+        }
+        if (arg == "--spells-met") {
+            o.spellsMet = true;
             continue;
         }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -508,6 +533,7 @@ int main(int argc, char** argv) {
     }
     setenv("TALVESK_SAVE_ROOT", options.saveRoot.c_str(), 1);
     if (!options.dataRoot.empty()) kit::SetDataRoot(options.dataRoot);
+    if (options.spellsMet) markSpellsMet();
     g_clockBase = static_cast<uint32_t>(options.seed);
     setClock(0);
     kit::SetClockSource([] { return g_virtualMs; });

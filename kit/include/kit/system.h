@@ -8,18 +8,20 @@ int SetRunWhileInactive(int flag);
 int AllowWindowResize(int enable, int fit);
 int SetLogFileEnabled(int flag);
 int SetFullScreenResolutionPolicy(int policy);
-int SetWindowCaption(const char* text);  // cp932
-int ChangeWindowMode(int windowed);      // 1 window, 0 full screen (the default)
+int SetWindowCaption(const char* text);            // cp932
+int ChangeWindowMode(int windowed);                // 1 window, 0 full screen (the default)
 int SetWindowScale(double scaleX, double scaleY);  // scaleY -1: same as scaleX
 int SetScreenFormat(int width, int height, int colorBits, int refreshRate);
-int InitializeKit();  // 0 ready, nonzero failure
+// 0 ready, nonzero failure. While the kit runs, SIGTERM and SIGINT end the frame loop as closing the
+// window does (a second one ends the program at once).
+int InitializeKit();
 int SetPackedArchiveKey(const char* key);
 int ShutdownKit();
 
 // Frame.
-int PumpWindowMessages();                      // 0 keep running, nonzero the window was closed
+int PumpWindowMessages();  // 0 keep running, nonzero: window closed, display gone, quit requested
 int ClearDrawTarget(const void* rect = nullptr);  // clears the selected target (colour and depth)
-int PresentFrame();                            // shows the frame with the debug text over it
+int PresentFrame();                               // shows the frame with the debug text over it
 
 // Debug text: lines drawn over every frame until cleared.
 int PrintDebugText(const char* format, ...) __attribute__((format(printf, 1, 2)));

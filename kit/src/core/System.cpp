@@ -1,5 +1,7 @@
 // Start and end of the kit, the window settings and the frame: the chosen backend does the
 // platform work, the renderer and the mixer are started and stopped through their seams.
+#include <signal.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -22,6 +24,32 @@ bool g_started = false;
 bool g_soundStarted = false;
 bool g_windowClosed = false;
 std::atomic<bool> g_quitRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the quit flag is set from a signal handler");
+
+// SIGTERM and SIGINT ask for the same orderly end as closing the window: the main loop sees the flag at
+// its next pump, whatever runs, and the saves follow. The handler goes back to the default at once, so a
+// second signal ends a program that can no longer reach its pump.
+constexpr int QUIT_SIGNALS[] = {SIGTERM, SIGINT};
+struct sigaction g_previousActions[2];
+bool g_signalsInstalled = false;
+
+void onQuitSignal(int) { g_quitRequested.store(true); }
+
+void installQuitSignals() {
+    if (g_signalsInstalled) return;
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (int i = 0; i < 2; i++) sigaction(QUIT_SIGNALS[i], &action, &g_previousActions[i]);
+    g_signalsInstalled = true;
+}
+
+void restoreQuitSignals() {
+    if (!g_signalsInstalled) return;
+    for (int i = 0; i < 2; i++) sigaction(QUIT_SIGNALS[i], &g_previousActions[i], nullptr);
+    g_signalsInstalled = false;
+}
 
 int scaled(int size, double scale) { return std::max(1, static_cast<int>(std::lround(size * scale))); }
 }  // namespace
@@ -128,6 +156,7 @@ int InitializeKit() {
     }
     g_soundStarted = kit::SoundStartup(gl);
     if (!g_soundStarted) std::fprintf(stderr, "talvesk: the sound could not start; running without sound\n");
+    installQuitSignals();
     g_started = true;
     return 0;
 }
@@ -139,6 +168,7 @@ int ShutdownKit() {
     kit::RendererShutdown();
     g_backend->stop();
     g_backend.reset();
+    restoreQuitSignals();
     g_started = false;
     g_windowClosed = false;
     g_quitRequested.store(false);
@@ -146,7 +176,8 @@ int ShutdownKit() {
     return 0;
 }
 
-// Nonzero from the moment the window was closed or a quit was requested until the kit stops.
+// Nonzero from the moment the window was closed, its display went away, a quit was requested or a quit
+// signal came, until the kit stops.
 int PumpWindowMessages() {
     if (!g_started) return -1;
     if (g_backend->pumpEvents()) g_windowClosed = true;

@@ -3,11 +3,15 @@
 #include "platform/GlBackend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +27,51 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 constexpr Sint16 kStickDeadZone = 10000;  // about 30 % of the stick's travel
 constexpr Sint16 kTriggerThreshold = 8000;
+
+// The X display going away (the server ended, the session closed). Xlib's default answer is exit(1)
+// from inside whatever X call noticed it: nothing is saved, and the exit's own clean-up then waits
+// on the dead connection for ever. Instead the loss is noted, the X calls that follow return at once,
+// and the frame loop ends as when the window is closed. libX11 is reached through the copy SDL
+// loaded, so the kit links nothing more.
+std::atomic<bool> g_displayLost{false};
+
+using XIOErrorHandlerFn = int (*)(Display*);
+using XIOErrorExitHandlerFn = void (*)(Display*, void*);
+
+int onDisplayLost(Display*) {
+    if (!g_displayLost.exchange(true)) std::fprintf(stderr, "talvesk: the display went away\n");
+    return 0;
+}
+
+void keepRunningAfterDisplayLoss(Display*, void*) {}
+
+// A request the server refused, as the server ending tears the window down under a frame being shown:
+// Xlib's default prints it and exits. The display counts as lost from then on.
+int onDisplayError(Display*, XErrorEvent* error) {
+    if (!g_displayLost.exchange(true))
+        std::fprintf(stderr, "talvesk: the display refused a request (X error %d); ending\n",
+                     static_cast<int>(error->error_code));
+    return 0;
+}
+
+void watchX11Display(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (x11 == nullptr) return;
+    auto setHandler =
+        reinterpret_cast<XIOErrorHandlerFn (*)(XIOErrorHandlerFn)>(dlsym(x11, "XSetIOErrorHandler"));
+    auto setErrorHandler = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(dlsym(x11, "XSetErrorHandler"));
+    auto setExitHandler = reinterpret_cast<void (*)(Display*, XIOErrorExitHandlerFn, void*)>(
+        dlsym(x11, "XSetIOErrorExitHandler"));
+    // Without the exit handler (libX11 before 1.7) Xlib still exits, but the clean-up no longer waits.
+    if (setHandler != nullptr) setHandler(onDisplayLost);
+    if (setErrorHandler != nullptr) setErrorHandler(onDisplayError);
+    if (setExitHandler != nullptr)
+        setExitHandler(info.info.x11.display, keepRunningAfterDisplayLoss, nullptr);
+    dlclose(x11);  // SDL keeps the library loaded
+}
 
 // Pad buttons 1..12 (bits 4..15) in the usual order of PC pads: the four face buttons from the
 // left one clockwise, shoulders, triggers, Start, Back, stick clicks. The game's default key
@@ -50,6 +99,9 @@ class GlBackend : public Backend {
 
     bool start(const WindowSettings& settings, std::string& error) override {
         settings_ = settings;
+        g_displayLost.store(false);
+        // The kit's own handlers turn SIGTERM and SIGINT into a quit (System.cpp).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, settings.runWhileInactive ? "1" : "0");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         if (SDL_InitSubSystem(kSubsystems) != 0) {
@@ -102,10 +154,19 @@ class GlBackend : public Backend {
         SDL_GetMouseState(&mouseX_, &mouseY_);
         SDL_StopTextInput();  // text events only while a text entry has the keyboard
         openFirstPad();
+        watchX11Display(window_);
         return true;
     }
 
     void stop() override {
+        // A lost display takes no more calls: window, context and SDL are left to the process's end.
+        if (g_displayLost.load()) {
+            pad_ = nullptr;
+            context_ = nullptr;
+            window_ = nullptr;
+            padsStarted_ = videoStarted_ = false;
+            return;
+        }
         closePad();
         if (context_) SDL_GL_DeleteContext(context_);
         context_ = nullptr;
@@ -119,18 +180,22 @@ class GlBackend : public Backend {
     }
 
     bool pumpEvents() override {
+        if (g_displayLost.load()) return true;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         // A window that may not run in the background waits here until it is active again.
-        while (!closed_ && !settings_.runWhileInactive && (!focused_ || minimized_) && !IsHeadless()) {
+        while (!closed_ && !g_displayLost.load() && !settings_.runWhileInactive &&
+               (!focused_ || minimized_) && !IsHeadless()) {
             if (SDL_WaitEventTimeout(&e, 100)) handle(e);
         }
-        return closed_;
+        return closed_ || g_displayLost.load();
     }
 
     void drawableSize(int& width, int& height) override { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
-    void swap() override { SDL_GL_SwapWindow(window_); }
+    void swap() override {
+        if (!g_displayLost.load()) SDL_GL_SwapWindow(window_);
+    }
 
     void applyWindowMode(const WindowSettings& settings) override {
         settings_ = settings;

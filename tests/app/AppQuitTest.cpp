@@ -1,0 +1,124 @@
+// The game, the stage editor and the model test scene end the same way on a quit request (the window
+// closed) and on SIGTERM: the frame loop ends at its next pump and the progress is written; the editor's
+// map is not.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "App.h"
+#include "BGEditorScene.h"
+#include "Helpers.h"
+#include "SavedData.h"
+#include "SceneId.h"
+#include "kit/kit.h"
+
+namespace {
+
+struct QuitCase {
+    const char* name;
+    App::ToolScene tool;
+    bool bySignal;  // SIGTERM raised in the process; otherwise a quit request, as a closed window gives
+};
+
+class AppQuit : public ::testing::TestWithParam<QuitCase> {
+  protected:
+    void SetUp() override {
+        outerRoot = std::getenv("TALVESK_SAVE_ROOT");
+        root = outerRoot + "/quit-" + GetParam().name;
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        setenv("TALVESK_SAVE_ROOT", root.c_str(), 1);
+        oldDataRoot = kit::DataRoot();
+        kit::SetDataRoot(TALVESK_GAME_DIR);
+        kit::SetClockSource([] { return 0; });
+        kit::SetSleepFunction([](int) {});
+    }
+    void TearDown() override {
+        kit::ClearInjectedInput();
+        kit::SetClockSource(nullptr);
+        kit::SetSleepFunction(nullptr);
+        kit::SetDataRoot(oldDataRoot);
+        SavedData::getInstance().reset();
+        setenv("TALVESK_SAVE_ROOT", outerRoot.c_str(), 1);
+        std::filesystem::remove_all(root);
+    }
+
+    std::string outerRoot, root, oldDataRoot;
+};
+
+struct sigaction currentAction(int signal) {
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    return action;
+}
+
+}  // namespace
+
+TEST_P(AppQuit, EndsAtTheNextPumpWithTheProgressWrittenAndNoMap) {
+    const QuitCase& c = GetParam();
+    const auto termBefore = currentAction(SIGTERM).sa_handler, intBefore = currentAction(SIGINT).sa_handler;
+    std::string mapPath = root + "/" + BGEditorScene::MAP_FILE;
+    {
+        App app(kit::BackendKind::Null);
+        ASSERT_FALSE(app.isInitFailed());
+        app.startLoop(c.tool);
+        if (auto* editor = dynamic_cast<BGEditorScene*>(app.getLooper()->getTopScene())) {
+            editor->mapPath = mapPath;
+            editor->runCommand(BGEditorScene::CreateSprite);  // something the map would hold
+        }
+        EXPECT_EQ(app.getLooper()->getTopSceneId(),
+                  c.tool == App::ToolScene::None ? SceneId::Logo : Looper::TOOL_SCENE_ID);
+        EXPECT_TRUE(app.runPass());
+        EXPECT_TRUE(app.runPass());
+        SavedData::getInstance().highScore[1][0] = 4321;  // progress made while the scene runs
+        if (c.bySignal) {
+            ASSERT_EQ(raise(SIGTERM), 0);  // the process lives on
+        } else {
+            kit::RequestQuit();
+        }
+        EXPECT_FALSE(app.runPass());
+        app.finishLoop();
+    }
+    // The kit gave the signal back as it found it.
+    EXPECT_EQ(currentAction(SIGTERM).sa_handler, termBefore);
+    EXPECT_EQ(currentAction(SIGINT).sa_handler, intBefore);
+
+    SavedData::getInstance().reset();
+    SavedData::getInstance().load();
+    EXPECT_EQ(SavedData::getInstance().highScore[1][0], 4321);
+    EXPECT_FALSE(std::filesystem::exists(mapPath));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameEditorAndModelTest, AppQuit,
+                         ::testing::Values(QuitCase{"game-request", App::ToolScene::None, false},
+                                           QuitCase{"game-sigterm", App::ToolScene::None, true},
+                                           QuitCase{"editor-request", App::ToolScene::Editor, false},
+                                           QuitCase{"editor-sigterm", App::ToolScene::Editor, true},
+                                           QuitCase{"modeltest-request", App::ToolScene::ModelTest, false},
+                                           QuitCase{"modeltest-sigterm", App::ToolScene::ModelTest, true}),
+                         [](const ::testing::TestParamInfo<QuitCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
+
+// The first SIGTERM asks for the orderly end; a second one, for a program that no longer reaches its
+// pump, ends it at once.
+TEST(AppQuitSignal, ASecondSigtermEndsTheProgramAtOnce) {
+    EXPECT_EXIT(
+        {
+            kit::SelectBackend(kit::BackendKind::Null);
+            if (InitializeKit() != 0) _exit(3);
+            raise(SIGTERM);
+            if (PumpWindowMessages() == 0) _exit(4);
+            raise(SIGTERM);
+            _exit(0);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
+}
