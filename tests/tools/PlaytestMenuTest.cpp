@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ChapterData.h"
+#include "HarnessTimings.h"
 #include "Helpers.h"
 #include "SavedBarrageData.h"
 #include "SavedData.h"
@@ -148,5 +149,5 @@ TEST_F(PlaytestMenus, SpellPracticeOfAnAttackMetBeforePlaysItOverTheSelect) {
         runScript("spell_practice.txt", 460, freshRoot("spell-seeded", nullptr), " --spells-met");
     EXPECT_EQ(seeded.exitCode, 0);
     EXPECT_EQ(seeded.scenes, run.scenes);
-    EXPECT_EQ(seeded.lastLine, run.lastLine);
+    EXPECT_EQ(HarnessOutputWithoutTimings(seeded.lastLine), HarnessOutputWithoutTimings(run.lastLine));
 }
