@@ -88,6 +88,12 @@ TEST_F(CutScenePicture, TheComicCameraGlidesAndZoomsBetweenFocusPoints) {
         EXPECT_NEAR(pages[0].y, r.cy, 0.01f);
         EXPECT_NEAR(pages[0].scale, r.scale, 1e-5f);
     }
+    // The key hint under the page.
+    const auto hint = only(drawn(*comic), "DrawTextWithFont");
+    ASSERT_EQ(hint.size(), 1u);
+    EXPECT_EQ(hint[0].x, 5);
+    EXPECT_EQ(hint[0].y, 942);
+    EXPECT_EQ(hint[0].color, PackColor(255, 255, 255));
 }
 
 // The staff roll: role titles in yellow at x 100 and names in grey at x 200 rise from y 980 one pixel a
