@@ -42,6 +42,7 @@ struct DrawRecord {
     int tintR, tintG, tintB;
     std::string text;  // texts drawn (cp932)
     unsigned int color = 0;  // shapes and texts: the colour passed (PackColor form)
+    float scale = 1.0f;      // rotated images: the scale passed
 };
 void SetDrawRecording(bool on);
 const std::vector<DrawRecord>& DrawRecords();

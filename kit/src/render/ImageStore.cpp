@@ -208,6 +208,7 @@ void DrawRotated(const char* op, float cx, float cy, double scale, double angle,
         xy[i * 2 + 1] = cy + lx * sn + ly * c;
     }
     DrawCorners(op, handle, xy, transparent, mirror != 0, cx, cy);
+    RecordScale(static_cast<float>(scale));
 }
 
 }  // namespace

@@ -532,8 +532,12 @@ bool Recording() { return s.recording; }
 void Record(const char* op, int handle, float x, float y, const char* text, unsigned int color) {
     if (!s.recording) return;
     DrawRecord r{op,      handle,           x,    y, s.blendMode, s.blendStrength, s.tintR, s.tintG,
-                 s.tintB, text ? text : "", color};
+                 s.tintB, text ? text : "", color, 1.0f};
     s.records.push_back(std::move(r));
+}
+
+void RecordScale(float scale) {
+    if (s.recording && !s.records.empty()) s.records.back().scale = scale;
 }
 
 }  // namespace kit::render

@@ -93,6 +93,8 @@ void FillTarget(Texture& texture, float r, float g, float b, float a);
 // Null-backend recording of draw calls.
 bool Recording();
 void Record(const char* op, int handle, float x, float y, const char* text = nullptr, unsigned int color = 0);
+// Sets the scale of the record just made (rotated images).
+void RecordScale(float scale);
 
 // Seams of the 3D layer, which draws with its own program and buffer between 2D batches. Only one
 // of the two queues holds vertices at a time: each flushes the other before it queues.

@@ -1,0 +1,311 @@
+// The dialogue as the player sees it, read from the recorded draw calls: who is lit and forward on each
+// line, the box and the name, the text's slide-in, the portraits' entry, and the extra chapter's four
+// opponents with the speaker drawn on top.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../play/NullKitFixture.h"
+#include "Boss.h"
+#include "DebugMode.h"
+#include "DialogueLine.h"
+#include "GameCounter.h"
+#include "GameData.h"
+#include "GameEnding.h"
+#include "MusicMgr.h"
+#include "Pad.h"
+#include "PadButton.h"
+#include "TalkMgr.h"
+#include "TalkMgrEX.h"
+
+namespace {
+
+constexpr int PORTRAIT_Y = 150;
+constexpr int LIT = 255, DIM = 64;
+
+class TalkPicture : public NullKitSuite {
+  protected:
+    void SetUp() override {
+        NullKitSuite::SetUp();
+        resetWorld();
+    }
+    void TearDown() override {
+        talk.reset();
+        music.reset();
+        resetWorld();
+        NullKitSuite::TearDown();
+    }
+    static void resetWorld() {
+        GameData::getInstance().resetForTest();
+        Pad::getInstance().resetForTest();
+        GameCounter::getInstance().reset();
+        GameCounter::getInstance().cancelHold();
+        DebugMode& debug = DebugMode::getInstance();
+        debug.enabled = debug.allowed = debug.invincible = false;
+    }
+    void make(int chapter) {
+        GameData::getInstance().stage = chapter;
+        boss.stage = chapter;
+        music = std::make_unique<MusicMgr>(chapter);
+        if (chapter == 5) {
+            talk = std::make_unique<TalkMgrEX>(&ending, music.get(), &boss);
+        } else {
+            talk = std::make_unique<TalkMgr>(&ending, music.get(), &boss);
+        }
+    }
+    // One frame as the game scene runs it, the picture recorded.
+    void frame(std::initializer_list<int> held = {}) {
+        const int* config = Pad::getInstance().getKeyConfig();
+        int bits = 0;
+        for (int b : held) bits |= 1 << config[b];
+        Pad::getInstance().update(bits);
+        talk->update();
+        kit::ClearDrawRecords();
+        talk->draw();
+        GameCounter::getInstance().update();
+    }
+    // Runs up to the talk-start frame; the talk begins there (the first frame of the talk has run).
+    void reachTalk() {
+        GameCounter::getInstance().set(boss.getTalkStartFrame() - 1);
+        frame();
+        frame();
+        ASSERT_TRUE(talk->talking);
+    }
+    // The portraits of the last picture, in drawing order (everything drawn at or above the portrait row).
+    static std::vector<kit::DrawRecord> portraits() {
+        std::vector<kit::DrawRecord> out;
+        for (const auto& r : kit::DrawRecords())
+            if (std::string(r.op) == "DrawImageAt" && r.y <= PORTRAIT_Y) out.push_back(r);
+        return out;
+    }
+    static const kit::DrawRecord* box() {
+        for (const auto& r : kit::DrawRecords())
+            if (std::string(r.op) == "DrawImageAt" && r.x == 62 && r.y == 800) return &r;
+        return nullptr;
+    }
+    static std::vector<kit::DrawRecord> texts() {
+        std::vector<kit::DrawRecord> out;
+        for (const auto& r : kit::DrawRecords())
+            if (std::string(r.op) == "DrawTextWithFont") out.push_back(r);
+        return out;
+    }
+
+    Boss boss;
+    GameEnding ending;
+    std::unique_ptr<MusicMgr> music;
+    std::unique_ptr<TalkMgr> talk;
+};
+
+// Every line of the pre-battle block of chapters 0 to 4, settled (40 frames on): the speaker lit and
+// forward, the other dimmed and back; the box blue for the heroine and red for an opponent; the name and
+// the whole text in place.
+TEST_F(TalkPicture, WhoIsLitOnEachLineOfTheFirstFiveChapters) {
+    for (int chapter = 0; chapter <= 4; chapter++) {
+        resetWorld();
+        make(chapter);
+        reachTalk();
+        for (int line = 0; dialogueScript[chapter][line].text != nullptr; line++) {
+            SCOPED_TRACE("chapter " + std::to_string(chapter) + " line " + std::to_string(line));
+            const DialogueLine& l = dialogueScript[chapter][line];
+            const bool heroine = l.speaker == 0;
+            for (int f = 0; f < 40; f++) frame();
+            ASSERT_EQ(talk->line, line);
+            const auto faces = portraits();
+            ASSERT_EQ(faces.size(), 2u);
+            // Heroine: x = step - 50 (step 64 speaking, 0 silent); opponent: x = step + 360 (0 speaking, 64).
+            EXPECT_EQ(faces[0].x, heroine ? 14 : -50);
+            EXPECT_EQ(faces[0].tintR, heroine ? LIT : DIM);
+            EXPECT_EQ(faces[1].x, heroine ? 424 : 360);
+            EXPECT_EQ(faces[1].tintR, heroine ? DIM : LIT);
+            EXPECT_EQ(faces[1].tintB, heroine ? DIM : LIT);
+            const int face = heroine ? talk->heroineFaces[l.expression] : talk->opponentFaces[l.expression];
+            EXPECT_EQ(faces[heroine ? 0 : 1].handle, face);
+            const kit::DrawRecord* b = box();
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->handle, heroine ? talk->textBackBlue : talk->textBackRed);
+            const auto t = texts();
+            ASSERT_EQ(t.size(), 2u);
+            EXPECT_EQ(t[0].text, talkNames[l.speaker]);
+            EXPECT_EQ(t[0].x, 90);
+            EXPECT_EQ(t[0].y, 825);
+            EXPECT_EQ(t[1].text, l.text);
+            EXPECT_EQ(t[1].x, 75);
+            EXPECT_EQ(t[1].y, 865);
+            EXPECT_EQ(t[0].color, PackColor(255, 255, 255));
+            EXPECT_EQ(t[1].color, PackColor(255, 255, 255));
+            EXPECT_EQ(t[1].blendMode, 0);
+            frame({PadButton::Shot});
+        }
+    }
+}
+
+// The first frames of a talk: both portraits slide in over 32 frames (the heroine from the left, the
+// opponent from the right) and fade in with alpha entryFrame * 255 / 32; the speaker brightens by 16 and
+// steps forward by 4 a frame.
+TEST_F(TalkPicture, PortraitsSlideAndFadeInAtTheStartOfATalk) {
+    make(0);
+    ASSERT_EQ(dialogueScript[0][0].speaker, 0);
+    struct Row {
+        int entryFrame;
+        float heroineX, opponentX;
+        int alpha;  // -1: no blending
+        int heroineTint;
+    };
+    const Row rows[] = {{1, -331, 649, 7, 80},   {2, -312, 638, 15, 96},   {4, -275, 617, 31, 128},
+                        {8, -203, 577, 63, 192}, {16, -73, 511, 127, 255}, {24, -8, 446, 191, 255},
+                        {31, 13, 424, 247, 255}, {32, 14, 424, 255, 255},  {33, 14, 424, -1, 255},
+                        {40, 14, 424, -1, 255}};
+    reachTalk();
+    int at = 1;
+    for (const Row& r : rows) {
+        while (at < r.entryFrame) {
+            frame();
+            at++;
+        }
+        SCOPED_TRACE(r.entryFrame);
+        const auto faces = portraits();
+        ASSERT_EQ(faces.size(), 2u);
+        EXPECT_EQ(faces[0].x, r.heroineX);
+        EXPECT_EQ(faces[1].x, r.opponentX);
+        EXPECT_EQ(faces[0].y, PORTRAIT_Y);
+        EXPECT_EQ(faces[1].y, PORTRAIT_Y);
+        EXPECT_EQ(faces[0].tintR, r.heroineTint);
+        EXPECT_EQ(faces[1].tintR, DIM);
+        for (const auto& f : faces) {
+            EXPECT_EQ(f.blendMode, r.alpha < 0 ? 0 : 1);
+            if (r.alpha >= 0) {
+                EXPECT_EQ(f.blendStrength, r.alpha);
+            }
+        }
+    }
+}
+
+// A new line rises 15 pixels into place and fades in over 15 frames (alpha 16 per frame); the portraits
+// change over at 16 brightness and 4 pixels a frame.
+TEST_F(TalkPicture, ANewLineSlidesInAndTheSpeakersChangeOver) {
+    make(0);
+    reachTalk();
+    for (int f = 0; f < 40; f++) frame();
+    // Find the first line whose speaker differs from the line before.
+    int line = 1;
+    while (dialogueScript[0][line].speaker == dialogueScript[0][line - 1].speaker) {
+        frame({PadButton::Shot});
+        for (int f = 0; f < 40; f++) frame();
+        line++;
+    }
+    const bool heroineNext = dialogueScript[0][line].speaker == 0;
+    struct Row {
+        int lineFrame;
+        int offset;  // of the name and the text
+        int alpha;   // -1: no blending
+        int newX, oldX, newTint, oldTint;
+    };
+    // The new speaker steps forward (heroine: -50 -> 14, opponent: 424 -> 360), the old one back.
+    const Row rows[] = {{1, -15, 16, 4, 60, 80, 239},   {2, -14, 32, 8, 56, 96, 223},
+                        {8, -8, 128, 32, 32, 192, 127}, {12, -4, 192, 48, 16, 255, 64},
+                        {15, -1, 240, 60, 4, 255, 64},  {16, 0, -1, 64, 0, 255, 64},
+                        {20, 0, -1, 64, 0, 255, 64}};
+    frame({PadButton::Shot});
+    ASSERT_EQ(talk->line, line);
+    int at = 1;
+    for (const Row& r : rows) {
+        while (at < r.lineFrame) {
+            frame();
+            at++;
+        }
+        SCOPED_TRACE(r.lineFrame);
+        const auto t = texts();
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_EQ(t[0].y, 825 + r.offset);
+        EXPECT_EQ(t[1].y, 865 + r.offset);
+        EXPECT_EQ(t[0].x, 90);
+        EXPECT_EQ(t[1].x, 75);
+        for (const auto& tx : t) {
+            EXPECT_EQ(tx.blendMode, r.alpha < 0 ? 0 : 1);
+            if (r.alpha >= 0) {
+                EXPECT_EQ(tx.blendStrength, r.alpha);
+            }
+        }
+        const auto faces = portraits();
+        ASSERT_EQ(faces.size(), 2u);
+        const kit::DrawRecord& heroine = faces[0];
+        const kit::DrawRecord& opponent = faces[1];
+        if (heroineNext) {
+            EXPECT_EQ(heroine.x, -50 + r.newX);
+            EXPECT_EQ(opponent.x, 360 + 64 - r.oldX);
+            EXPECT_EQ(heroine.tintR, r.newTint);
+            EXPECT_EQ(opponent.tintR, r.oldTint);
+        } else {
+            EXPECT_EQ(opponent.x, 424 - r.newX);
+            EXPECT_EQ(heroine.x, -50 + r.oldX);
+            EXPECT_EQ(opponent.tintR, r.newTint);
+            EXPECT_EQ(heroine.tintR, r.oldTint);
+        }
+        EXPECT_EQ(heroine.blendMode, 0) << "entered long ago";
+    }
+}
+
+// The extra chapter: four opponents stand at their offsets, the heroine shows only once she has spoken,
+// only the speaker is lit, the speaking opponent is drawn again on top, and the counter stands still for
+// the whole block.
+TEST_F(TalkPicture, TheExtraChaptersOpponentsOneLitAndOnTop) {
+    make(5);
+    auto* ex = static_cast<TalkMgrEX*>(talk.get());
+    const int start = boss.getTalkStartFrame();
+    reachTalk();
+    const int dx[4] = {-150, -50, 50, 150};
+    bool heroineSpoke = false;
+    for (int line = 0; dialogueScript[5][line].text != nullptr; line++) {
+        SCOPED_TRACE("line " + std::to_string(line));
+        const DialogueLine& l = dialogueScript[5][line];
+        heroineSpoke = heroineSpoke || l.speaker == 0;
+        for (int f = 0; f < 40; f++) {
+            frame();
+            ASSERT_EQ(GameCounter::getInstance().get(), start) << "held while the talk runs";
+        }
+        ASSERT_EQ(talk->line, line);
+        const auto faces = portraits();
+        const size_t heroineCount = heroineSpoke ? 1 : 0;
+        const size_t onTop = l.speaker != 0 ? 1 : 0;
+        ASSERT_EQ(faces.size(), heroineCount + 4 + onTop);
+        if (heroineSpoke) {
+            EXPECT_EQ(faces[0].y, PORTRAIT_Y);
+            EXPECT_EQ(faces[0].x, l.speaker == 0 ? 14 : -50);
+            EXPECT_EQ(faces[0].tintR, l.speaker == 0 ? LIT : DIM);
+        }
+        for (int k = 0; k < 4; k++) {
+            const kit::DrawRecord& f = faces[heroineCount + k];
+            const bool speaking = l.speaker == k + 1;
+            EXPECT_EQ(f.x, (speaking ? 360 : 424) + dx[k]) << "opponent " << k + 1;
+            EXPECT_EQ(f.y, PORTRAIT_Y - 50) << "opponent " << k + 1;
+            EXPECT_EQ(f.tintR, speaking ? LIT : DIM) << "opponent " << k + 1;
+        }
+        if (onTop) {
+            const kit::DrawRecord& top = faces.back();
+            EXPECT_EQ(top.x, 360 + dx[l.speaker - 1]);
+            EXPECT_EQ(top.y, PORTRAIT_Y - 50);
+            EXPECT_EQ(top.tintR, LIT);
+            EXPECT_EQ(top.handle, ex->exOpponentFaces[l.speaker - 1][l.expression]);
+        } else {
+            EXPECT_EQ(faces[0].handle, talk->heroineFaces[l.expression]);
+        }
+        const kit::DrawRecord* b = box();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->handle, l.speaker == 0 ? talk->textBackBlue : talk->textBackRed);
+        const auto t = texts();
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_EQ(t[0].text, talkNames[l.speaker]);
+        EXPECT_EQ(t[1].text, l.text);
+        frame({PadButton::Shot});
+        if (talk->talking) {
+            ASSERT_EQ(GameCounter::getInstance().get(), start);
+        }
+    }
+    EXPECT_FALSE(talk->talking);
+}
+
+}  // namespace
