@@ -224,6 +224,7 @@ TEST_F(ModelTest, DamagedFilesAreRefusedWithOneDebugLine) {
         {"binary vertices", replace("vertex 8 {", "BVertex 8 {")},
         {"object left open", replace("Eof", "Object \"open\" {\r\n\tvisible 15\r\n")},
     };
+    const int liveBefore = kit::LiveModelHandles();  // models other tests keep alive
     int n = 0;
     for (const Case& c : cases) {
         std::string name = "models/bad" + std::to_string(n++) + ".mqo";
@@ -238,7 +239,7 @@ TEST_F(ModelTest, DamagedFilesAreRefusedWithOneDebugLine) {
     EXPECT_EQ(LoadModelToHandle("models"), -1) << "a folder";
     EXPECT_EQ(kit::DebugTextLines().size(), lines + 3);
     EXPECT_NE(kit::DebugTextLines().back().find("models"), std::string::npos) << "the line names the file";
-    EXPECT_EQ(kit::LiveModelHandles(), 0);
+    EXPECT_EQ(kit::LiveModelHandles(), liveBefore) << "no refused file keeps a handle";
 }
 
 }  // namespace
