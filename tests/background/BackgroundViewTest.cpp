@@ -3,6 +3,8 @@
 // drawn quads stand. The small stage files of tests/fixtures/background give the numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -463,6 +465,19 @@ TEST_F(BackgroundView, Corridors) {
                                  {20.7f, -33.4505f, -68.7858f}}};
         expectCorners(kit::Draw3DRecords()[9], shaken, 2e-3f,
                       "chapter " + std::to_string(chapter) + " shaken");
+        // A request of amplitude 20 moves the tube by a tenth of its whole-unit offset on every axis.
+        bg->addShake(180, 20.0f, 20.0f, 20.0f);
+        float most[3] = {0, 0, 0};
+        for (int u = 0; u < 60; u++) {
+            bg->update();
+            const float offset[3] = {bg->shakeX, bg->shakeY, bg->shakeZ};
+            for (int axis = 0; axis < 3; axis++) {
+                ASSERT_LE(offset[axis], 1.9f + 1e-6f) << "chapter " << chapter << " axis " << axis;
+                ASSERT_NEAR(offset[axis] * 10.0f, std::round(offset[axis] * 10.0f), 1e-4f) << axis;
+                most[axis] = std::max(most[axis], offset[axis]);
+            }
+        }
+        for (float m : most) EXPECT_GT(m, 1.0f) << "chapter " << chapter;
         bg.reset();
         EXPECT_EQ(ReadFogEnabled(), 0) << "chapter " << chapter << ": fog goes off with the corridor";
         EnableFog(1);

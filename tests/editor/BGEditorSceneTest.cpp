@@ -516,4 +516,8 @@ TEST_F(BGEditorSceneTest, EachCommandGivesItsOwnTexture) {
     EXPECT_EQ(dark.g, 0.0f);
     EXPECT_EQ(dark.b, 0.0f);
     EXPECT_EQ(dark.a, 1.0f);
+    // Create Sprite takes the first picture whichever one the texture steps reached.
+    ASSERT_EQ(scene->selectedImage, 6);
+    click(*scene, kCreateSprite);
+    EXPECT_EQ(drawn().back(), "t0.png");
 }

@@ -74,6 +74,21 @@ TEST_F(Gl3DTest, QuadLandsWhereTheCameraAndViewCentreSay) {
     Near(Px(614, 397 + 20), 0, 0, 0, 0, "small square: only 16.6 pixels tall");
 }
 
+TEST_F(Gl3DTest, TheCamerasAxisPassesThroughTheViewCentre) {
+    // A view centre away from the screen's middle on both axes: the quad in front of the camera lands
+    // on it, and a point above the axis lands above it.
+    SetCameraViewCenter(300.0f, 200.0f);
+    Glow(1, 0, 0);
+    Quad({0, 0, 0}, 20, IMAGE_UNTEXTURED, 0);
+    Glow(0, 1, 0);
+    Quad({0, 100, 0}, 20, IMAGE_UNTEXTURED, 0);
+    Snap();
+    Near(Px(300, 200), 255, 0, 0, 1, "on the view centre");
+    Near(Px(300, 200 - 166), 0, 255, 0, 1, "100 up at distance 500: 166 pixels higher");
+    Near(Px(448, 480), 0, 0, 0, 0, "not at the screen's middle");
+    Near(Px(300, 200 + 166), 0, 0, 0, 0, "not mirrored below");
+}
+
 TEST_F(Gl3DTest, TextureOrientationAndLight) {
     // Top half red, bottom half green: corner 0 (top-left, uv 0, 0) is the picture's top-left.
     std::vector<unsigned char> px = Solid(8, 8, 255, 0, 0);
