@@ -428,3 +428,96 @@ TEST(BGEditorSceneLoop, EscIsReportedByTheNextPump) {
     kit::SetClockSource(nullptr);
     kit::SetSleepFunction(nullptr);
 }
+
+// The picture each command gives a sprite, with eight textures to tell them apart (the third one
+// missing): Create Sprite takes the first, Create Plane the sixth, the texture steps the one they reach,
+// a loaded sprite the one its objectId names. Read from the drawn quads, by file name.
+TEST_F(BGEditorSceneTest, EachCommandGivesItsOwnTexture) {
+    kit::SetDataRoot(TALVESK_FIXTURES "/background");
+    std::string map = "<ModelRoot>\n";
+    for (const char* file : {"t0", "t1", "missing", "t3", "t4", "t5", "t6", "t7"})
+        map += std::string("<Texture>dat/image/background/") + file + ".png</Texture>\n";
+    map += R"(<SpriteRenderer objectId="7" name="a"/>
+<SpriteRenderer objectId="3" name="b"/>
+<SpriteRenderer objectId="2" name="c"/>
+<SpriteRenderer objectId="8" name="d"/>
+</ModelRoot>)";
+    writeMap(map);
+    auto scene = makeScene();
+    click(*scene, kLoad);
+    ASSERT_EQ(scene->images.size(), 8u);
+    // The file each object is drawn with, in drawing order ("none" when untextured).
+    auto drawn = [&scene]() {
+        frame({scene.get()});
+        kit::ClearDraw3DRecords();
+        scene->draw();
+        std::vector<std::string> out;
+        for (const kit::Draw3DRecord& r : kit::Draw3DRecords()) {
+            std::string file = "none";
+            for (const auto& e : scene->images) {
+                if (e.handle != -1 && e.handle == r.handle) file = e.path.substr(e.path.rfind('/') + 1);
+            }
+            out.push_back(file);
+        }
+        return out;
+    };
+    using V = std::vector<std::string>;
+    struct Step {
+        int order;  // the command clicked (-1: none)
+        int clicks;
+        V pictures;
+        int selectedImage;
+    };
+    const Step steps[] = {
+        {-1, 0, V{"t7.png", "t3.png", "none", "none"}, 0},
+        {kCreateSprite, 1, V{"t7.png", "t3.png", "none", "none", "t0.png"}, 0},
+        {kCreatePlane, 1, V{"t7.png", "t3.png", "none", "none", "t0.png", "t5.png"}, 0},
+        {kNextTexture, 1, V{"t7.png", "t3.png", "none", "none", "t0.png", "t1.png"}, 1},
+        {kNextTexture, 1, V{"t7.png", "t3.png", "none", "none", "t0.png", "none"}, 2},
+        {kNextTexture, 5, V{"t7.png", "t3.png", "none", "none", "t0.png", "t7.png"}, 7},
+        {kNextTexture, 1, V{"t7.png", "t3.png", "none", "none", "t0.png", "t0.png"}, 0},
+        {kPreviousTexture, 1, V{"t7.png", "t3.png", "none", "none", "t0.png", "t7.png"}, 7},
+        {kPreviousTexture, 1, V{"t7.png", "t3.png", "none", "none", "t0.png", "t6.png"}, 6},
+        {kNext, 1, V{"t7.png", "t3.png", "none", "none", "t0.png", "t6.png"}, 6},  // object 0 now
+        {kPreviousTexture, 1, V{"t5.png", "t3.png", "none", "none", "t0.png", "t6.png"}, 5},
+        {kNext, 3, V{"t5.png", "t3.png", "none", "none", "t0.png", "t6.png"}, 5},  // object 3
+        {kNextTexture, 1, V{"t5.png", "t3.png", "none", "t6.png", "t0.png", "t6.png"}, 6},
+    };
+    int step = 0;
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.clicks; i++) click(*scene, s.order);
+        EXPECT_EQ(drawn(), s.pictures) << "step " << step;
+        EXPECT_EQ(scene->selectedImage, s.selectedImage) << "step " << step;
+        step++;
+    }
+    // objectIds follow the pictures; the editor sprite is opaque and 256 wide, the plane 1028 and
+    // transparent, and only the selected editor sprite glows.
+    const int ids[6] = {5, 3, 2, 6, 0, 6};
+    for (int i = 0; i < 6; i++) EXPECT_EQ(scene->objects[static_cast<size_t>(i)]->getObjectId(), ids[i]) << i;
+    click(*scene, kNext);  // object 4, the editor sprite
+    drawn();
+    const auto& r = kit::Draw3DRecords();
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[4].trans, 0);
+    EXPECT_EQ(r[5].trans, 1);
+    EXPECT_EQ(r[4].vertices[0].pos.x, -128.0f);
+    EXPECT_EQ(r[4].vertices[2].pos.y, -128.0f);
+    EXPECT_EQ(r[5].vertices[1].pos.x, 514.0f);
+    EXPECT_EQ(r[5].vertices[0].pos.y, 514.0f);
+    const ColorF4 lit = r[4].material.emissive;
+    EXPECT_EQ(lit.r, 1.0f);
+    EXPECT_EQ(lit.g, 1.0f);
+    EXPECT_EQ(lit.b, 1.0f);
+    EXPECT_EQ(lit.a, 1.0f);
+    click(*scene, kNext);  // the plane: the editor sprite goes dark
+    drawn();
+    const ColorF4 dark = kit::Draw3DRecords()[4].material.emissive;
+    EXPECT_EQ(dark.r, 0.0f);
+    EXPECT_EQ(dark.g, 0.0f);
+    EXPECT_EQ(dark.b, 0.0f);
+    EXPECT_EQ(dark.a, 1.0f);
+    // Create Sprite takes the first picture whichever one the texture steps reached.
+    ASSERT_EQ(scene->selectedImage, 6);
+    click(*scene, kCreateSprite);
+    EXPECT_EQ(drawn().back(), "t0.png");
+}

@@ -86,8 +86,17 @@ TEST_F(TestSceneTest, SquareIsUntexturedBlueAndTheModelTurnsWithThePivot) {
     kit::ModelInfo info;
     ASSERT_TRUE(kit::ReadModelInfo(scene.getModel(), info));
     EXPECT_NEAR(info.rotation.y, 0.026166668f, 1e-7f);
-    EXPECT_EQ(kit::CurrentSurfaceMaterial().emissive.b, 0.5f);
-    EXPECT_EQ(kit::CurrentSurfaceMaterial().diffuse.r, 0.0f);
+    // Lit by nothing but its emissive dark blue, whatever the kit had.
+    const SurfaceMaterial& m = records[records.size() - 2].material;
+    const ColorF4 want[4] = {{0, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0.5f, 0}};
+    const ColorF4 got[4] = {m.diffuse, m.ambient, m.specular, m.emissive};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(got[i].r, want[i].r) << i;
+        EXPECT_EQ(got[i].g, want[i].g) << i;
+        EXPECT_EQ(got[i].b, want[i].b) << i;
+        EXPECT_EQ(got[i].a, want[i].a) << i;
+    }
+    EXPECT_EQ(m.power, 20.0f);
 }
 
 // Esc does nothing here; the inspector's "X" hides it for good.

@@ -74,6 +74,21 @@ TEST_F(Gl3DTest, QuadLandsWhereTheCameraAndViewCentreSay) {
     Near(Px(614, 397 + 20), 0, 0, 0, 0, "small square: only 16.6 pixels tall");
 }
 
+TEST_F(Gl3DTest, TheCamerasAxisPassesThroughTheViewCentre) {
+    // A view centre away from the screen's middle on both axes: the quad in front of the camera lands
+    // on it, and a point above the axis lands above it.
+    SetCameraViewCenter(300.0f, 200.0f);
+    Glow(1, 0, 0);
+    Quad({0, 0, 0}, 20, IMAGE_UNTEXTURED, 0);
+    Glow(0, 1, 0);
+    Quad({0, 100, 0}, 20, IMAGE_UNTEXTURED, 0);
+    Snap();
+    Near(Px(300, 200), 255, 0, 0, 1, "on the view centre");
+    Near(Px(300, 200 - 166), 0, 255, 0, 1, "100 up at distance 500: 166 pixels higher");
+    Near(Px(448, 480), 0, 0, 0, 0, "not at the screen's middle");
+    Near(Px(300, 200 + 166), 0, 0, 0, 0, "not mirrored below");
+}
+
 TEST_F(Gl3DTest, TextureOrientationAndLight) {
     // Top half red, bottom half green: corner 0 (top-left, uv 0, 0) is the picture's top-left.
     std::vector<unsigned char> px = Solid(8, 8, 255, 0, 0);
@@ -185,6 +200,83 @@ TEST_F(Gl3DTest, AlphaTestedTexelsLeaveNoColourAndNoDepth) {
     Near(Px(col[3], bottom), 255, 255, 255, 1, "rule > 128: alpha 255");
     Near(Px(448 - 416, 480), 0, 0, 0, 0, "rule < 128: an opaque picture leaves nothing");
     Near(Px(448 + 416, 480), 255, 0, 0, 1, "no rule: an opaque picture is drawn whole");
+}
+
+TEST_F(Gl3DTest, ACoplanarQuadDrawnSecondShowsThroughTheDepthTest) {
+    // Depth compares less-or-equal: the same quad again at the same depth passes and covers the first.
+    UseDepthTest3D(1);
+    UseDepthWrite3D(1);
+    Glow(1, 0, 0);
+    Quad({0, 0, 0}, 100, IMAGE_UNTEXTURED, 0);
+    Glow(0, 1, 0);
+    Quad({0, 0, 0}, 100, IMAGE_UNTEXTURED, 0);
+    // A tilted pair: equal depths that vary across the quad.
+    LitVertex3D v[4];
+    const float corners[4][3] = {{200, 100, -60}, {300, 100, 60}, {300, -100, 60}, {200, -100, -60}};
+    for (int i = 0; i < 4; i++) {
+        v[i] = LitVertex3D{};
+        v[i].pos = {corners[i][0], corners[i][1], corners[i][2]};
+        v[i].norm = {0, 0, -1};
+    }
+    const std::uint16_t idx[6] = {0, 1, 2, 3, 0, 2};
+    Glow(0, 0, 1);
+    DrawIndexedTriangles3D(v, 4, idx, 2, IMAGE_UNTEXTURED, 0);
+    Glow(1, 1, 0);
+    DrawIndexedTriangles3D(v, 4, idx, 2, IMAGE_UNTEXTURED, 0);
+    Snap();
+    Near(Px(448, 480), 0, 255, 0, 1, "the second of two equal quads");
+    Near(Px(448 + 20, 480 - 30), 0, 255, 0, 1, "the second of two equal quads, off centre");
+    float x = 0, y = 0, depth = 0;
+    ASSERT_TRUE(kit::ProjectToScreen({250, 50, 0}, x, y, depth));
+    Near(Px(static_cast<int>(x), static_cast<int>(y)), 255, 255, 0, 1, "the second of two tilted quads");
+}
+
+TEST_F(Gl3DTest, AModelIsScaledTurnedAboutZThenYThenXThenMoved) {
+    // A cube of 40 centred 150 along the file's x, glowing red on every face.
+    std::ofstream(root_.Path("cube.mqo"), std::ios::binary)
+        << "Metasequoia Document\r\nFormat Text Ver 1.0\r\n"
+           "Material 1 {\r\n\t\"glow\" col(1 0 0 1) dif(0) amb(0) emi(1) spc(0) power(5)\r\n}\r\n"
+           "Object \"cube\" {\r\n\tvertex 8 {\r\n"
+           "\t\t130 -20 -20\r\n\t\t170 -20 -20\r\n\t\t170 20 -20\r\n\t\t130 20 -20\r\n"
+           "\t\t130 -20 20\r\n\t\t170 -20 20\r\n\t\t170 20 20\r\n\t\t130 20 20\r\n\t}\r\n"
+           "\tface 6 {\r\n\t\t4 V(0 1 2 3) M(0)\r\n\t\t4 V(4 5 6 7) M(0)\r\n\t\t4 V(0 1 5 4) M(0)\r\n"
+           "\t\t4 V(3 2 6 7) M(0)\r\n\t\t4 V(0 3 7 4) M(0)\r\n\t\t4 V(1 2 6 5) M(0)\r\n\t}\r\n}\r\nEof\r\n";
+    int model = LoadModelToHandle("cube.mqo");
+    ASSERT_GT(model, 0);
+    int turned = CopyModelHandle(model);
+    ASSERT_GT(turned, 0);
+    UseDepthTest3D(1);
+    UseDepthWrite3D(1);
+    // A y angle and a position, as a stage file places its models: the centre (150, 0, 0) turns to
+    // (0, 0, -150) and then moves by (200, 0, 0).
+    SetModelRotation(model, {0.0f, 1.5707964f, 0.0f});
+    SetModelPosition(model, {200.0f, 0.0f, 0.0f});
+    EXPECT_EQ(DrawModelHandle(model), 0);
+    // All three angles: z pi/2 takes the centre to (0, 150, 0), y pi/2 leaves it, x pi/6 takes it to
+    // (0, 129.9, 75); moved by (-150, -100, 100) it stands at (-150, 29.9, 175).
+    SetModelRotation(turned, {0.5235988f, 1.5707964f, 1.5707964f});
+    SetModelPosition(turned, {-150.0f, -100.0f, 100.0f});
+    EXPECT_EQ(DrawModelHandle(turned), 0);
+    Snap();
+    struct Spot {
+        Vec3f world;
+        int r;
+        const char* what;
+    };
+    const Spot spots[] = {
+        {{200.0f, 0.0f, -150.0f}, 255, "y angle, then the position"},
+        {{-150.0f, 29.9f, 175.0f}, 255, "z, y, x, then the position"},
+        {{0.0f, 0.0f, -350.0f}, 0, "not moved first and turned after"},
+        {{-75.0f, 29.9f, 100.0f}, 0, "not turned about x before y"},
+        {{-150.0f, -100.0f, -50.0f}, 0, "not turned about x first"},
+    };
+    for (const Spot& s : spots) {
+        float x = 0, y = 0, depth = 0;
+        ASSERT_TRUE(kit::ProjectToScreen(s.world, x, y, depth)) << s.what;
+        Near(Px(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))), s.r, 0, 0, 1, s.what);
+    }
+    FreeModelHandle(turned);
+    FreeModelHandle(model);
 }
 
 TEST_F(Gl3DTest, TwoDDrawnAfterThreeDIsNeverHiddenByDepth) {

@@ -176,6 +176,32 @@ TEST_F(Camera3DTest, AnglesReadBackAsATargetPlaceTheSameView) {
     ExpectMatrix(kit::CameraViewMatrix(), byAngles, 1e-4f, "angles, then look-at");
 }
 
+TEST_F(Camera3DTest, PitchYawAndRollTogetherTurnTheViewAsOneFrame) {
+    // The camera's frame is RotZ(T) x RotX(V) x RotY(H); where points land with all three angles set,
+    // seen from (50, -200, -600) with the start-up view centre (640, 480).
+    struct Case {
+        float v, h, t;
+        Vec3f point;
+        float x, y, depth;
+    };
+    const Case cases[] = {
+        {0.3f, 0.5f, 0.4f, {100, 50, 0}, 514.623f, -374.753f, 452.053f},
+        {0.3f, 0.5f, 0.4f, {-200, -100, 300}, -20.752f, -233.346f, 610.493f},
+        {0.3f, 0.5f, 0.4f, {400, -300, 200}, 632.798f, 307.529f, 860.566f},
+        {-0.2f, -0.6f, -0.3f, {100, 50, 0}, 1161.264f, 57.600f, 507.328f},
+        {-0.2f, -0.6f, -0.3f, {-200, -100, 300}, 932.040f, 465.874f, 886.209f},
+        {-0.2f, -0.6f, -0.3f, {400, -300, 200}, 2104.336f, 408.244f, 433.555f},
+    };
+    for (const Case& c : cases) {
+        PlaceCameraByAngles({50, -200, -600}, c.v, c.h, c.t);
+        float x = 0, y = 0, depth = 0;
+        ASSERT_TRUE(kit::ProjectToScreen(c.point, x, y, depth));
+        EXPECT_NEAR(x, c.x, 0.02f) << c.v << " " << c.h << " " << c.t << " " << c.point.x;
+        EXPECT_NEAR(y, c.y, 0.02f) << c.v << " " << c.h << " " << c.t << " " << c.point.x;
+        EXPECT_NEAR(depth, c.depth, 0.01f) << c.v << " " << c.h << " " << c.t << " " << c.point.x;
+    }
+}
+
 TEST_F(Camera3DTest, NullBackendRecordsDrawsAndKeepsState) {
     ASSERT_TRUE(kit::RendererStartup(1280, 960));
     kit::SetDrawRecording(true);

@@ -188,6 +188,10 @@ struct Draw3DRecord {
     int vertexCount, triangleCount;
     int trans;
     bool depthTest, depthWrite, fog;
+    int filter;                         // sampling filter of the call: 0 nearest, 1 bilinear
+    int alphaTestMode, alphaTestRef;    // the alpha-test rule of the call ((-1, 0): none)
+    SurfaceMaterial material;           // the material the call was lit with
+    std::vector<LitVertex3D> vertices;  // DrawIndexedTriangles3D: the vertices passed (world space)
 };
 const std::vector<Draw3DRecord>& Draw3DRecords();
 void ClearDraw3DRecords();

@@ -475,11 +475,24 @@ void Flush3DQueue() {
     g_queue.texture.reset();
 }
 
-void Record3D(const char* op, int handle, int vertexCount, int triangleCount, int trans, float x, float y) {
+void Record3D(const char* op, int handle, int vertexCount, int triangleCount, int trans, float x, float y,
+              const LitVertex3D* vertices) {
     if (!render::Recording()) return;
     const Settings& st = Current();
-    g_records.push_back(
-        {op, handle, vertexCount, triangleCount, trans, st.depthTest, st.depthWrite, st.fog.enabled});
+    Draw3DRecord r{};
+    r.op = op;
+    r.handle = handle;
+    r.vertexCount = vertexCount;
+    r.triangleCount = triangleCount;
+    r.trans = trans;
+    r.depthTest = st.depthTest;
+    r.depthWrite = st.depthWrite;
+    r.fog = st.fog.enabled;
+    r.filter = render::CurrentSamplingFilter();
+    render::CurrentAlphaTest(r.alphaTestMode, r.alphaTestRef);
+    r.material = st.material;
+    if (vertices != nullptr) r.vertices.assign(vertices, vertices + vertexCount);
+    g_records.push_back(std::move(r));
     render::Record(op, handle, x, y);
 }
 
@@ -516,7 +529,7 @@ int DrawIndexedTriangles3D(const LitVertex3D* vertices, int vertexCount, const s
         if (indices[i] >= vertexCount) return -1;
     if (image == 0 || (image > 0 && kit::render::FindImage(image) == nullptr)) return -1;
     Record3D("DrawIndexedTriangles3D", image, vertexCount, triangleCount, trans, vertices[0].pos.x,
-             vertices[0].pos.y);
+             vertices[0].pos.y, vertices);
     const Settings& st = Current();
     TriangleSource src;
     src.vertices = vertices;

@@ -31,6 +31,7 @@ struct Lighting {
 int SubmitTriangles(const TriangleSource& source, const Lighting& lighting, int image, int trans);
 
 // Records a 3D call of the null backend (when recording is on).
-void Record3D(const char* op, int handle, int vertexCount, int triangleCount, int trans, float x, float y);
+void Record3D(const char* op, int handle, int vertexCount, int triangleCount, int trans, float x, float y,
+              const LitVertex3D* vertices = nullptr);
 
 }  // namespace kit::d3

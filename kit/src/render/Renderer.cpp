@@ -517,6 +517,8 @@ void CurrentAlphaTest(int& mode, int& reference) {
     reference = s.alphaTestRef;
 }
 
+int CurrentSamplingFilter() { return s.filter; }
+
 std::shared_ptr<Texture> ImageTexture(int handle, float& u0, float& v0, float& u1, float& v1) {
     Image* image = FindImage(handle);
     if (image == nullptr) return nullptr;

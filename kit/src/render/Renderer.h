@@ -110,6 +110,7 @@ void CountBatch();  // one more draw call in this frame's figure
 // The selected draw target's size, whether it has a depth buffer, and the alpha-test rule.
 void CurrentTarget(int& width, int& height, bool& hasDepth);
 void CurrentAlphaTest(int& mode, int& reference);
+int CurrentSamplingFilter();  // 0 nearest, 1 bilinear
 // The texture of an image (null on the null backend or for a dead handle).
 std::shared_ptr<Texture> ImageTexture(int handle, float& u0, float& v0, float& u1, float& v1);
 
