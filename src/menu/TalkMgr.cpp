@@ -91,7 +91,8 @@ void TalkMgr::releaseCounter(bool startedThisFrame) {
 }
 
 bool TalkMgr::startsNow() {
-    if (boss == nullptr || !hasText(line)) return false;
+    // Only the first block waits for the talk's frame; every later one begins at the boss's call.
+    if (boss == nullptr || afterBattle || !hasText(line)) return false;
     if (GameCounter::getInstance().get() != boss->getTalkStartFrame()) return false;
     if (music != nullptr) music->stop();
     talking = true;
@@ -158,6 +159,29 @@ void TalkMgr::skipPreBattleTalk() {
     opponent.reset();
     line += 1;
     afterBattle = true;
+}
+
+void TalkMgr::resetPortrait(TalkBase& portrait, int face) {
+    portrait.reset();
+    portrait.slide = 0.0f;
+    portrait.speaking = false;
+    portrait.hasSpoken = false;
+    portrait.image = face;
+}
+
+void TalkMgr::rewindScript() {
+    line = 0;
+    typedLength = 0;
+    lineFrame = 0;
+    talking = false;
+    afterBattle = false;
+}
+
+void TalkMgr::restartPreBattleTalk() {
+    rewindScript();
+    resetPortrait(heroine, heroineFaces.empty() ? -1 : heroineFaces[0]);
+    resetPortrait(opponent, opponentFaces.empty() ? -1 : opponentFaces[0]);
+    setSpeaker();
 }
 
 void TalkMgr::drawTextBox() {

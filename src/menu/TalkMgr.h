@@ -26,6 +26,10 @@ class TalkMgr : public Task {
     virtual void startTalk();
     // Jumps past the first block (a run resumed at the boss's last encounter).
     void skipPreBattleTalk();
+    // Back to the state before the first block, as built: the boss's last encounter restarts from the
+    // record made as it began (the talk's frame), so the first block shows again when the counter is
+    // there, and the battle follows.
+    virtual void restartPreBattleTalk();
 
     // The script line at the index, or null outside the chapter's table.
     const DialogueLine* lineAt(int index) const;
@@ -62,4 +66,8 @@ class TalkMgr : public Task {
     // The text box, the speaker's name and the typed part of the line.
     void drawTextBox();
     static int loadFace(const char* folder, int expression);
+    // A portrait as built, showing the face.
+    static void resetPortrait(TalkBase& portrait, int face);
+    // Line, typing and flags as built.
+    void rewindScript();
 };

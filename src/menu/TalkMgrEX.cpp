@@ -118,3 +118,17 @@ void TalkMgrEX::startTalk() {
     talking = true;
     setSpeaker();
 }
+
+void TalkMgrEX::restartPreBattleTalk() {
+    rewindScript();
+    resetPortrait(opponent, opponentFaces.empty() ? -1 : opponentFaces[0]);
+    resetPortrait(heroine, heroineFaces.size() > 2 ? heroineFaces[2] : -1);
+    for (int k = 0; k < EX_OPPONENTS; k++) {
+        const std::vector<int>& faces = exOpponentFaces[k];
+        resetPortrait(exOpponents[k], specialFaces[k] < int(faces.size()) ? faces[specialFaces[k]] : -1);
+    }
+    // No boss theme plays in this chapter before the first block ends: the turn of the boss themes (and
+    // of the cut-in faces that follow it) starts again from the first chapter's.
+    if (music != nullptr) music->bossThemeCycle = 0;
+    setSpeaker();
+}

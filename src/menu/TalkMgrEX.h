@@ -14,6 +14,7 @@ class TalkMgrEX : public TalkMgr {
     void draw() override;
     int getCutInFace() override;
     void startTalk() override;
+    void restartPreBattleTalk() override;
 
     // The face each opponent 1..4 shows besides faces 0 and 1.
     static const int specialFaces[EX_OPPONENTS];

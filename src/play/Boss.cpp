@@ -465,6 +465,10 @@ void Boss::restartEncounter() {
     data.pointItems = checkpoint->pointItems;
     data.graze = checkpoint->graze;
     GameCounter::getInstance().set(checkpoint->frame);
+    // The record made as the last encounter began lies at the talk's frame, before the pre-battle talk
+    // ended: the talk goes back with it, so that talk shows again and the battle follows (never a later
+    // block). In the constructor no talk is set yet; a resumed run skips that talk (setTalkMgr).
+    if (talk != nullptr && checkpoint->frame == getTalkStartFrame()) talk->restartPreBattleTalk();
     x = 448;
     y = 160;
     delete mover;

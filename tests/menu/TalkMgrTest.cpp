@@ -258,6 +258,54 @@ TEST_F(TalkMgrUnit, AResumedRunSkipsTheFirstBlock) {
     EXPECT_TRUE(talk->opponent.speaking);
 }
 
+// The counter back on the talk's frame after the first block (an encounter restarted from its first
+// record) starts no later block there; going back with the encounter shows the first block again.
+TEST_F(TalkMgrUnit, TheTalksFrameAgainStartsOnlyTheFirstBlock) {
+    for (int chapter : {0, 5}) {
+        SCOPED_TRACE(chapter);
+        make(chapter);
+        const int start = boss.getTalkStartFrame();
+        reachTalk();
+        for (int i = 0; i < 40 && talk->talking; i++) frame({PadButton::Dress});
+        ASSERT_TRUE(talk->afterBattle);
+        const int later = talk->line;
+        GameCounter::getInstance().set(start);
+        frame();
+        EXPECT_FALSE(talk->talking) << "no later block at the talk's frame";
+        EXPECT_EQ(talk->line, later);
+
+        GameCounter::getInstance().set(start);
+        talk->restartPreBattleTalk();
+        EXPECT_FALSE(talk->talking);
+        EXPECT_FALSE(talk->afterBattle);
+        EXPECT_EQ(talk->line, 0);
+        EXPECT_FALSE(talk->heroine.entered);
+        EXPECT_FALSE(talk->opponent.hasSpoken);
+        if (chapter == 5) {
+            auto* ex = static_cast<TalkMgrEX*>(talk.get());
+            for (int k = 0; k < 4; k++) {
+                EXPECT_FALSE(ex->exOpponents[k].hasSpoken);
+                EXPECT_EQ(ex->exOpponents[k].image, ex->exOpponentFaces[k][TalkMgrEX::specialFaces[k]]);
+            }
+            EXPECT_EQ(music->bossThemeCycle, 0) << "the boss themes start from the first again";
+        }
+        frame();
+        ASSERT_TRUE(talk->talking);
+        EXPECT_EQ(talk->line, 0);
+        EXPECT_TRUE(talk->heroine.speaking) << "line 0 is the heroine's";
+        for (int i = 0; i < 40 && talk->talking; i++) frame({PadButton::Dress});
+        EXPECT_EQ(talk->line, later);
+        EXPECT_EQ(GameCounter::getInstance().get(), start + 2) << "one past the frame, then counted";
+        EXPECT_FALSE(ending.started);
+        if (chapter == 5) {
+            EXPECT_EQ(music->bossThemeCycle, 1);
+        }
+        talk.reset();
+        music.reset();
+        resetTalkWorld();
+    }
+}
+
 TEST_F(TalkMgrUnit, PortraitsSlideInAndTheSpeakerComesForward) {
     make(0);
     reachTalk();
