@@ -94,6 +94,13 @@ float roundTo(float x, int digits) {
     return std::trunc(x * m + 0.5f) * powerOfTen(1 - digits);
 }
 
+int saturatingInt(float x) {
+    if (std::isnan(x)) return 0;
+    if (x >= 2147483648.0f) return INT32_MAX;
+    if (x < -2147483648.0f) return INT32_MIN;
+    return static_cast<int>(x);
+}
+
 int toSeconds(int ms) { return ms / 1000; }
 
 namespace {

@@ -33,6 +33,9 @@ bool isSweptHit(float x1, float y1, float travel, float angle, float size1, floa
 
 // Rounding and time.
 float roundTo(float x, int digits);  // roundTo(x, 2): half up to one decimal
+// Truncated toward zero and held inside the int range; not-a-number gives 0. For values fed by data files
+// (enemy-script positions and hit points), which may lie beyond what a plain conversion can hold.
+int saturatingInt(float x);
 int toSeconds(int ms);
 
 // Bezier-style blend of the boss movements: LV 1..5, moveType 0..2, t in [0, 1]; 0 and a debug line

@@ -6,6 +6,7 @@
 #include "FatalError.h"
 #include "Helpers.h"
 #include "Keyboard.h"
+#include "SaveFile.h"
 #include "kit/input.h"
 #include "kit/shell.h"
 #include "kit/system.h"
@@ -92,18 +93,11 @@ void Pad::setKeyConfig(const int* config) {
 }
 
 void Pad::save() const {
-    unsigned char bytes[KEY_CONFIG_BYTES];
-    for (int i = 0; i < PAD_BUTTON_COUNT; i++) {
-        uint32_t v = (uint32_t)keyConfig[i];
-        for (int j = 0; j < 4; j++) bytes[i * 4 + j] = (unsigned char)(v >> (8 * j));
-    }
-    FILE* f = std::fopen(kit::Cp932ToUtf8(keyConfigPath()).c_str(), "wb");
-    bool ok = f != nullptr;
-    if (ok) {
-        ok = std::fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
-        ok = std::fclose(f) == 0 && ok;
-    }
-    if (!ok) reportFatalError("Keyconfigが書き込めませんでした", "Pad::save", 59);
+    uint8_t bytes[KEY_CONFIG_BYTES];
+    for (int i = 0; i < PAD_BUTTON_COUNT; i++) putI32(bytes + i * 4, keyConfig[i]);
+    // Written beside the old file and renamed over it: a write cut short keeps the old layout whole.
+    if (SaveFile::write(keyConfigPath(), bytes, sizeof bytes) != SaveFile::WriteResult::Ok)
+        reportFatalError("Keyconfigが書き込めませんでした", "Pad::save", 59);
 }
 
 void Pad::resetForTest() {

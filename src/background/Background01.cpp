@@ -12,8 +12,7 @@ Background01::Background01() {
     UseDepthTest3D(1);
     UseDepthWrite3D(1);
     StageFile file(kPath);
-    const tinyxml2::XMLElement* root = file.root("Root");
-    StageFile::require(root != nullptr, "root", "src/Background01", __LINE__, kPath, "Root");
+    const tinyxml2::XMLElement* root = file.requireRoot("Root", "root", "src/Background01", __LINE__);
     const tinyxml2::XMLElement* cameraXml = root->FirstChildElement("Camera");
     floorImage = LoadImageToHandle("dat/image/background/01/03.jpg", 0);
     woodImage = LoadImageToHandle("dat/image/background/01/02.png", 0);

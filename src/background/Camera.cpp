@@ -1,6 +1,11 @@
 #include "Camera.h"
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "StageFile.h"
+#include "kit/system.h"
 
 namespace {
 Vec3f readVector(const tinyxml2::XMLElement* e) {
@@ -11,6 +16,26 @@ void writeVector(tinyxml2::XMLElement* e, Vec3f v) {
     StageFile::writeFloat(e, "x", v.x);
     StageFile::writeFloat(e, "y", v.y);
     StageFile::writeFloat(e, "z", v.z);
+}
+bool finite(Vec3f v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Why settings of this type show nothing (a value in use that is not finite, or a near plane not before
+// the far one); empty when they can show something.
+std::string whyBlind(const CameraSettings& s, int type) {
+    if (!std::isfinite(s.viewCenter.x) || !std::isfinite(s.viewCenter.y)) return "Center is not finite";
+    if ((type == 0 || type == 1) && !finite(s.position)) return "Pos is not finite";
+    if (type == 0 && !finite(s.target)) return "Target is not finite";
+    if (type == 1 && !finite({s.angleV, s.angleH, s.angleT})) return "Angle is not finite";
+    if (s.fogEnable != 0 && (!std::isfinite(s.fogStart) || !std::isfinite(s.fogEnd)))
+        return "Fog is not finite";
+    if (!std::isfinite(s.nearZ) || !std::isfinite(s.farZ)) return "NearFar is not finite";
+    if (!(s.nearZ < s.farZ)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "near %g is not before far %g", static_cast<double>(s.nearZ),
+                      static_cast<double>(s.farZ));
+        return text;
+    }
+    return std::string();
 }
 }  // namespace
 
@@ -64,6 +89,13 @@ void Camera::load(const tinyxml2::XMLElement* element) {
     if (const tinyxml2::XMLElement* e = element->FirstChildElement("NearFar")) {
         current.nearZ = StageFile::readFloat(e, "near");
         current.farZ = StageFile::readFloat(e, "far");
+    }
+    // A stage camera that shows nothing leaves the field black: say so, naming the file and the element.
+    if (const char* file = StageFile::pathOf(element)) {
+        std::string why = whyBlind(current, type);
+        if (!why.empty())
+            PrintDebugText("%s, line %d: Camera cannot show anything: %s", file, element->GetLineNum(),
+                           why.c_str());
     }
 }
 

@@ -5,26 +5,33 @@
 #include "StageFile.h"
 #include "kit/draw.h"
 #include "kit/image.h"
+#include "kit/system.h"
 
 ModelTileBackground::ModelTileBackground(const Layout& layout)
     : step(layout.step), wrapAt(layout.wrapAt), wrapTo(layout.wrapTo) {
     UseDepthTest3D(1);
     UseDepthWrite3D(1);
     StageFile file(layout.path);
-    const tinyxml2::XMLElement* root = file.root("ModelRoot");
-    StageFile::require(root != nullptr, layout.rootCondition, layout.source, __LINE__, layout.path,
-                       "ModelRoot");
+    const tinyxml2::XMLElement* root =
+        file.requireRoot("ModelRoot", layout.rootCondition, layout.source, __LINE__);
     bool loadModels = layout.kind == StageTile::Kind::Models;
     // Resources first, so objects anywhere in the file find the whole lists. A failed load keeps its
     // slot (-1) so that the indexes of the later entries stay as written.
     for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e != nullptr;
          e = e->NextSiblingElement()) {
         const char* text = e->GetText();
+        int handle = 0;
         if (std::strcmp(e->Name(), "Texture") == 0) {
-            textures.push_back(text != nullptr ? LoadImageToHandle(text, 0) : -1);
+            handle = text != nullptr ? LoadImageToHandle(text, 0) : -1;
+            textures.push_back(handle);
         } else if (loadModels && std::strcmp(e->Name(), "Model") == 0) {
-            models.push_back(text != nullptr ? LoadModelToHandle(text) : -1);
+            handle = text != nullptr ? LoadModelToHandle(text) : -1;
+            models.push_back(handle);
         }
+        // Said once per element: without it the field is bare and nothing tells why.
+        if (handle == -1)
+            PrintDebugText("%s, line %d: %s \"%s\" could not be loaded", layout.path, e->GetLineNum(),
+                           e->Name(), text != nullptr ? text : "");
     }
     const tinyxml2::XMLElement* cameraXml = root->FirstChildElement("Camera");
     StageFile::require(cameraXml != nullptr, layout.cameraCondition, layout.source, __LINE__, layout.path,

@@ -34,8 +34,8 @@ tinyxml2::XMLElement* Object::save(const char* elementName, tinyxml2::XMLElement
 
 void Object::load(const char* childName, const tinyxml2::XMLElement* parent) {
     const tinyxml2::XMLElement* element = parent != nullptr ? parent->FirstChildElement(childName) : nullptr;
-    StageFile::require(element != nullptr, "element != NULL", "src/SpriteRenderer", __LINE__, nullptr,
-                       childName);
+    StageFile::require(element != nullptr, "element != NULL", "src/SpriteRenderer", __LINE__,
+                       StageFile::pathOf(parent), childName);
     load(element);
 }
 

@@ -1,17 +1,78 @@
 #include "StageFile.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "FatalError.h"
 #include "kit/file.h"
 
+namespace {
+// The stage files being read (main thread only), so that an element reader can name its file.
+std::vector<const StageFile*>& openFiles() {
+    static std::vector<const StageFile*> files;
+    return files;
+}
+
+// Leading blanks, a sign and digits, as "%d" and atoi read them; no digits read 0. what: the attribute's
+// name, or "text" for the element's text.
+int toInt(const char* text, const tinyxml2::XMLElement* e, const char* what) {
+    char* end = nullptr;
+    errno = 0;
+    long long value = std::strtoll(text, &end, 10);
+    if (end == text) return 0;
+    if (errno != ERANGE && value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+    if (const char* file = StageFile::pathOf(e)) {
+        std::string condition = std::string(what) + " in int range";
+        std::string element = std::string(e->Name()) + ", line " + std::to_string(e->GetLineNum());
+        StageFile::require(false, condition.c_str(), "src/StageFile", __LINE__, file, element.c_str());
+    }
+    return value < 0 ? INT_MIN : INT_MAX;
+}
+}  // namespace
+
 StageFile::StageFile(const char* filePath) : path(filePath != nullptr ? filePath : "") {
     // Straight from the file system under the data root: packed archives do not serve these files.
     document.LoadFile(kit::DataPath(path.c_str()).c_str());
+    openFiles().push_back(this);
+}
+
+StageFile::~StageFile() {
+    auto& files = openFiles();
+    files.erase(std::remove(files.begin(), files.end(), this), files.end());
 }
 
 tinyxml2::XMLElement* StageFile::root(const char* name) { return document.FirstChildElement(name); }
+
+tinyxml2::XMLElement* StageFile::requireRoot(const char* name, const char* condition, const char* source,
+                                             int line) {
+    tinyxml2::XMLElement* element = root(name);
+    if (element != nullptr) return element;
+    switch (document.ErrorID()) {
+        case tinyxml2::XML_SUCCESS:
+        case tinyxml2::XML_ERROR_FILE_NOT_FOUND:
+        case tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED:
+        case tinyxml2::XML_ERROR_FILE_READ_ERROR:
+        case tinyxml2::XML_ERROR_EMPTY_DOCUMENT:
+            require(false, condition, source, line, path.c_str(), name);
+            break;
+        default:
+            // The reader refused the content (a nesting too deep, a broken tag): it says what and where.
+            require(false, document.ErrorStr(), source, line, path.c_str());
+    }
+    return nullptr;
+}
+
+const char* StageFile::pathOf(const tinyxml2::XMLNode* node) {
+    if (node == nullptr) return nullptr;
+    for (const StageFile* file : openFiles()) {
+        if (node->GetDocument() == &file->document) return file->path.c_str();
+    }
+    return nullptr;
+}
 
 void StageFile::require(bool ok, const char* condition, const char* source, int line, const char* file,
                         const char* missing) {
@@ -31,14 +92,12 @@ float StageFile::readFloat(const tinyxml2::XMLElement* e, const char* name) {
 
 int StageFile::readInt(const tinyxml2::XMLElement* e, const char* name) {
     const char* text = e->Attribute(name);
-    int value = 0;
-    if (text == nullptr || std::sscanf(text, "%d", &value) != 1) return 0;
-    return value;
+    return text != nullptr ? toInt(text, e, name) : 0;
 }
 
 int StageFile::readTextInt(const tinyxml2::XMLElement* e) {
     const char* text = e->GetText();
-    return text != nullptr ? std::atoi(text) : 0;
+    return text != nullptr ? toInt(text, e, "text") : 0;
 }
 
 void StageFile::writeFloat(tinyxml2::XMLElement* e, const char* name, float value) {

@@ -27,7 +27,8 @@ void DisappearEffect::draw() {
     const Image& image = Image::getInstance();
     for (const Piece& p : pieces) {
         SetBlendRule(BLEND_ADD, p.frame > 10 ? 515 - 26 * p.frame : 255);
-        DrawImageRotated(static_cast<int>(p.x), static_cast<int>(p.y), p.frame / 6.0f, p.angle,
+        // At the enemy's position, which the enemy script may place beyond the int range.
+        DrawImageRotated(saturatingInt(p.x), saturatingInt(p.y), p.frame / 6.0f, p.angle,
                          image.enemyDisappear[p.image], 1, 0);
         SetBlendRule(BLEND_NONE, 0);
     }

@@ -5,6 +5,7 @@
 #include "BarrageRegistable.h"
 #include "EnemyMover.h"
 #include "GameData.h"
+#include "Helpers.h"
 #include "Image.h"
 #include "SavedData.h"
 #include "kit/image.h"
@@ -44,20 +45,20 @@ void Enemy::draw() {
         static constexpr int kSteps[4] = {0, 1, 2, 1};
         int tile = kSteps[(frame / 8) % 4] + column;
         const int* sheet = g == 0 ? image.enemy00 : image.enemy01;
-        DrawImageRotated(static_cast<int>(x), static_cast<int>(y), 1, 0, sheet[tile], 1, 0);
+        DrawImageRotated(saturatingInt(x), saturatingInt(y), 1, 0, sheet[tile], 1, 0);
         drawGauge();
     } else if (g == 2) {
         const float degree = kPi / 180;
-        DrawImageRotated(static_cast<int>(x), static_cast<int>(y), 1, frame * 3 * degree,
-                         image.enemyRotate[0], 1, 0);
-        DrawImageRotated(static_cast<int>(x), static_cast<int>(y), 1, (frame + 60) * 3 * degree,
+        DrawImageRotated(saturatingInt(x), saturatingInt(y), 1, frame * 3 * degree, image.enemyRotate[0], 1,
+                         0);
+        DrawImageRotated(saturatingInt(x), saturatingInt(y), 1, (frame + 60) * 3 * degree,
                          image.enemyRotate[1], 1, 0);
     }
 }
 
 int Enemy::gaugeColumns() const {
     int length = record.graphic == 1 ? 40 : (record.graphic == 0 ? 15 : 0);
-    return static_cast<int>(hp * length / maxHp);
+    return saturatingInt(hp * length / maxHp);
 }
 
 void Enemy::drawGauge() {

@@ -1,5 +1,6 @@
 #include "EnemyAppearMgr.h"
 
+#include "Helpers.h"
 #include "Image.h"
 #include "kit/draw.h"
 #include "kit/image.h"
@@ -12,7 +13,8 @@ bool EnemyAppearMgr::Factor::update() {
 
 void EnemyAppearMgr::Factor::draw() {
     SetBlendRule(BLEND_ALPHA, 6 * frame);
-    DrawImageRotated(static_cast<int>(x), static_cast<int>(y), 1, 0, Image::getInstance().enemyAppear, 1, 0);
+    // The position comes from the enemy script, which may place it beyond the int range.
+    DrawImageRotated(saturatingInt(x), saturatingInt(y), 1, 0, Image::getInstance().enemyAppear, 1, 0);
     SetBlendRule(BLEND_NONE, 0);
 }
 

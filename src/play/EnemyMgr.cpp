@@ -110,8 +110,8 @@ void EnemyMgr::checkShots() {
                 continue;
             std::shared_ptr<Enemy> keep = *it;  // the enemy may leave the list below
             e.hp -= shot.damage;
-            int percent = static_cast<int>(e.hp * 100 / e.maxHp);
-            int max = static_cast<int>(e.maxHp);
+            int percent = saturatingInt(e.hp * 100 / e.maxHp);
+            int max = saturatingInt(e.maxHp);  // a script's hp of 2^31 - 1 is 2^31 as a float
             if (e.hp <= 0) {
                 destroy(e);
                 enemies.erase(it);
@@ -173,8 +173,7 @@ void EnemyMgr::checkDressLaser() {
             it = enemies.erase(it);
             continue;
         }
-        if (struck)
-            se.request[static_cast<int>(e.hp * 100 / e.maxHp) < 15 ? SeId::HitFinal : SeId::Hit] = true;
+        if (struck) se.request[saturatingInt(e.hp * 100 / e.maxHp) < 15 ? SeId::HitFinal : SeId::Hit] = true;
         ++it;
     }
 }

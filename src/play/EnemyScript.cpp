@@ -36,15 +36,6 @@ int32_t toTruncatedInt(const char* text) {
     return static_cast<int32_t>(v);
 }
 
-// A float truncated toward zero, saturated to 32 bits (a spread drawn from a field near the int limit can
-// land on 2^31, which no int holds); not-a-number gives 0.
-int32_t saturatingInt(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483648.0f) return INT32_MAX;
-    if (v < -2147483648.0f) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
-
 // A waiting time far beyond any chapter's length waits as long as the chapter lasts: kept where the
 // movements' own sums (wait + 120 and the like) stay inside an int.
 constexpr int32_t kWaitLimit = 1 << 30;
@@ -69,7 +60,8 @@ bool convert(char fields[ENEMY_SCRIPT_FIELD_COUNT][kFieldMax + 1], EnemyAppearRe
     r.hp = toInt(fields[12]);
     r.moveWait = std::clamp(toInt(fields[13]), -kWaitLimit, kWaitLimit);
     r.itemDrop = toInt(fields[14]);
-    // The spreads become fixed offsets, drawn once per record in file order.
+    // The spreads become fixed offsets, drawn once per record in file order (a spread near the int limit can
+    // draw 2^31, which no int holds: saturated).
     r.xSpread = saturatingInt(randPlusMinus(static_cast<float>(r.xSpread)));
     r.ySpread = saturatingInt(randPlusMinus(static_cast<float>(r.ySpread)));
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 #include "Helpers.h"
 #include "Keyboard.h"
 #include "Pad.h"
+#include "SaveFile.h"
 #include "kit/input.h"
 #include "kit/shell.h"
 
@@ -34,6 +38,15 @@ std::vector<unsigned char> configBytes(const std::vector<int32_t>& values) {
     return bytes;
 }
 
+std::vector<unsigned char> readFile(const fs::path& path) {
+    std::vector<unsigned char> bytes;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return bytes;
+    for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back((unsigned char)c);
+    std::fclose(f);
+    return bytes;
+}
+
 std::vector<int> currentConfig() {
     const int* c = Pad::getInstance().getKeyConfig();
     return std::vector<int>(c, c + PAD_BUTTON_COUNT);
@@ -47,6 +60,7 @@ class Input : public ::testing::Test {
     void SetUp() override {
         std::error_code ec;
         fs::remove(keyConfigFile(), ec);
+        fs::remove(keyConfigFile().string() + ".tmp", ec);
         fs::create_directories(keyConfigFile().parent_path());
         kit::ClearInjectedInput();
         Keyboard::getInstance().resetForTest();
@@ -56,6 +70,7 @@ class Input : public ::testing::Test {
     void TearDown() override {
         std::error_code ec;
         fs::remove(keyConfigFile(), ec);
+        fs::remove(keyConfigFile().string() + ".tmp", ec);
         kit::ClearInjectedInput();
         Pad::getInstance().resetForTest();
     }
@@ -204,6 +219,39 @@ TEST_F(Input, KeyConfigFileRoundTrip) {
     ASSERT_EQ(std::fread(bytes, 1, 36, f), 36u);
     std::fclose(f);
     EXPECT_EQ(std::vector<unsigned char>(bytes, bytes + 36), configBytes({15, 14, 13, 12, 0, 1, 2, 3, 4}));
+}
+
+// A save killed during its write (power cut, kill) leaves the old file whole, and the next start
+// reads the old layout back rather than falling to the defaults.
+TEST_F(Input, KeyConfigSaveCutShortKeepsTheOldFile) {
+    Pad& pad = Pad::getInstance();
+    const int oldConfig[PAD_BUTTON_COUNT] = {15, 14, 13, 12, 0, 1, 2, 3, 4};
+    pad.setKeyConfig(oldConfig);
+    pad.save();
+    const std::vector<unsigned char> oldBytes = configBytes({15, 14, 13, 12, 0, 1, 2, 3, 4});
+    ASSERT_EQ(readFile(keyConfigFile()), oldBytes);
+
+    const int newConfig[PAD_BUTTON_COUNT] = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+    pad.setKeyConfig(newConfig);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SaveFile::beforeChunk = [](size_t, size_t) { raise(SIGKILL); };
+        pad.save();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the write was not cut";
+    EXPECT_EQ(readFile(keyConfigFile()), oldBytes);
+    pad.resetForTest();  // the next start
+    EXPECT_EQ(currentConfig(), std::vector<int>(oldConfig, oldConfig + PAD_BUTTON_COUNT));
+
+    // The leftover temporary file does not stand in the way of the next save.
+    pad.setKeyConfig(newConfig);
+    pad.save();
+    pad.resetForTest();
+    EXPECT_EQ(currentConfig(), std::vector<int>(newConfig, newConfig + PAD_BUTTON_COUNT));
 }
 
 TEST_F(Input, DamagedKeyConfigFilesGiveTheDefaults) {

@@ -19,10 +19,12 @@
 #include "BackgroundEX.h"
 #include "BackgroundFixture.h"
 #include "BackgroundPH.h"
+#include "FatalError.h"
 #include "MV1Renderer.h"
 #include "SpriteAnimation.h"
 #include "kit/image.h"
 #include "kit/random.h"
+#include "kit/system.h"
 
 namespace {
 using StageBackgroundTest = BackgroundFixture;
@@ -375,7 +377,9 @@ TEST(StageBackgroundDeathTest, ABrokenStageFileStopsNamingTheFileAndWhatIsMissin
         {"dat2/xml/background/02/stage.txt", "<Root />", 1, "02/stage.txt \\(root != NULL: ModelRoot\\)"},
         {"dat2/xml/background/02/stage.txt", "<ModelRoot />", 1,
          "02/stage.txt \\(cameraXml != NULL: Camera\\)"},
-        {"dat2/xml/background/03/stage.txt", "not xml at all", 2, "03/stage.txt \\(root: ModelRoot\\)"},
+        // A file the reader refuses is reported in the reader's words, not as a missing root.
+        {"dat2/xml/background/03/stage.txt", "not xml at all", 2,
+         "03/stage.txt \\(Error=XML_ERROR_PARSING_TEXT ErrorID=8 \\(0x8\\) Line number=1\\)"},
         {"dat2/xml/background/04/stage.txt", "<ModelRoot><Texture>x.png</Texture></ModelRoot>", 3,
          "04/stage.txt \\(cameraXml: Camera\\)"},
         {"dat2/xml/background/06/stage.txt", "", 5, "06/stage.txt \\(root: ModelRoot\\)"},
@@ -453,4 +457,157 @@ TEST_F(StageBackgroundTest, NoBackgroundDrawsFromThePlaysGenerator) {
         delete spell;
         for (int want : expected) EXPECT_EQ(RandomUpTo(1000000), want) << "stage " << stage;
     }
+}
+
+// ---- stage files that show nothing say so; numbers beyond an int and nestings too deep stop --------
+
+namespace {
+// The debug lines naming a stage file (the kit says which picture or model it could not open in a line of
+// its own).
+std::vector<std::string> debugLines() {
+    std::vector<std::string> lines;
+    for (const std::string& line : kit::DebugTextLines()) {
+        if (line.rfind("dat2/xml/background/", 0) == 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+struct FatalStop {
+    std::string message, operation;
+};
+void throwFatal(const char* message, const char* operation, int) { throw FatalStop{message, operation}; }
+
+// The report that building the chapter's background stops with (caught before the program would end).
+FatalStop fatalReportOf(int stage) {
+    setFatalStopHookForTest(throwFatal);
+    try {
+        Background* a = nullptr;
+        Background* b = nullptr;
+        createBackground(stage, &a, &b);
+        delete a;
+        delete b;
+    } catch (const FatalStop& stop) {
+        setFatalStopHookForTest(nullptr);
+        return stop;
+    }
+    setFatalStopHookForTest(nullptr);
+    return {"(no report)", ""};
+}
+
+const char* const kStage3 = "dat2/xml/background/03/stage.txt";
+}  // namespace
+
+TEST_F(StageBackgroundTest, EachStageFileThatShowsNothingSaysWhereInOneDebugLine) {
+    const std::string at = std::string(kStage3) + ", line ";
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"<ModelRoot>\n"
+         "  <Texture>dat/image/none.png</Texture>\n"
+         "  <Texture></Texture>\n"
+         "  <Model>dat/model/none.mqo</Model>\n"
+         "  <Camera><NearFar near=\"10\" far=\"6000\" /></Camera>\n"
+         "</ModelRoot>",
+         {at + "2: Texture \"dat/image/none.png\" could not be loaded",
+          at + "3: Texture \"\" could not be loaded",
+          at + "4: Model \"dat/model/none.mqo\" could not be loaded"}},
+        {"<ModelRoot>\n  <Camera>\n    <NearFar near=\"6000\" far=\"10\" />\n  </Camera>\n</ModelRoot>",
+         {at + "2: Camera cannot show anything: near 6000 is not before far 10"}},
+        {"<ModelRoot><Camera><NearFar near=\"10\" far=\"10\" /></Camera></ModelRoot>",
+         {at + "1: Camera cannot show anything: near 10 is not before far 10"}},
+        {"<ModelRoot><Camera><NearFar near=\"10\" /></Camera></ModelRoot>",
+         {at + "1: Camera cannot show anything: near 10 is not before far 0"}},
+        {"<ModelRoot><Camera><NearFar near=\"1\" far=\"inf\" /></Camera></ModelRoot>",
+         {at + "1: Camera cannot show anything: NearFar is not finite"}},
+        {"<ModelRoot><Camera><Type>0</Type><Pos x=\"nan\" /></Camera></ModelRoot>",
+         {at + "1: Camera cannot show anything: Pos is not finite"}},
+        {"<ModelRoot><Camera><Type>0</Type><Target z=\"-inf\" /></Camera></ModelRoot>",
+         {at + "1: Camera cannot show anything: Target is not finite"}},
+        {"<ModelRoot><Camera><Type>1</Type><Angle V=\"1e39\" /></Camera></ModelRoot>",
+         {at + "1: Camera cannot show anything: Angle is not finite"}},
+        {"<ModelRoot><Camera><Center x=\"nan\" y=\"480\" /></Camera></ModelRoot>",
+         {at + "1: Camera cannot show anything: Center is not finite"}},
+        {"<ModelRoot><Camera><Fog enable=\"1\" start=\"500\" end=\"inf\" /></Camera></ModelRoot>",
+         {at + "1: Camera cannot show anything: Fog is not finite"}},
+        // Values the camera does not use leave it able to show its field: no line.
+        {"<ModelRoot><Camera><Type>1</Type><Target x=\"nan\" /></Camera></ModelRoot>", {}},
+        {"<ModelRoot><Camera><Type>0</Type><Angle V=\"inf\" /></Camera></ModelRoot>", {}},
+        {"<ModelRoot><Camera><Type>2</Type><Pos y=\"nan\" /></Camera></ModelRoot>", {}},
+        {"<ModelRoot><Camera><Fog enable=\"0\" end=\"inf\" /></Camera></ModelRoot>", {}},
+        {"<ModelRoot><Camera><Type>0</Type></Camera></ModelRoot>", {}},
+    };
+    for (const Case& c : cases) {
+        BrokenStageRoot root(kStage3, c.text);
+        ClearDebugText();
+        Background03 bg;
+        EXPECT_EQ(debugLines(), c.lines) << c.text;
+    }
+    // The shipped fixtures: chapter 2's third texture names a missing picture; the others load whole.
+    ClearDebugText();
+    { Background02 bg; }
+    EXPECT_EQ(debugLines(),
+              std::vector<std::string>{"dat2/xml/background/02/stage.txt, line 4: Texture "
+                                       "\"dat/image/background/missing.png\" could not be loaded"});
+    ClearDebugText();
+    { Background04 bg; }
+    { BackgroundEX bg; }
+    { Background01 bg; }
+    EXPECT_EQ(debugLines(), std::vector<std::string>{});
+    ClearDebugText();
+}
+
+TEST_F(StageBackgroundTest, NumbersBeyondAnIntAndNestingsTooDeepStopWithTheStageFileReport) {
+    const std::string broken = std::string("ステージファイルが壊れています: ") + kStage3 + " (";
+    std::string deep = "<ModelRoot>\n<Camera />\n";
+    for (int i = 0; i < 150; i++) deep += "<a>";
+    for (int i = 0; i < 150; i++) deep += "</a>";
+    deep += "\n</ModelRoot>";
+    std::string chapter1 = chapter1WithoutWood(40);  // whole, but for its floor's objectId
+    chapter1.replace(chapter1.find("<floor />"), 9, "<floor objectId=\"99999999999999999999999\" />");
+    struct Case {
+        int stage;
+        const char* rel;
+        std::string text;
+        std::string message;
+        const char* operation;
+    };
+    const Case cases[] = {
+        {2, kStage3, "<ModelRoot>\n<Camera />\n<SpriteRenderer objectId=\"99999999999\" />\n</ModelRoot>",
+         broken + "objectId in int range: SpriteRenderer, line 3)", "src/StageFile"},
+        {2, kStage3, "<ModelRoot><Camera /><MV1Renderer objectId=\" -2147483649\" /></ModelRoot>",
+         broken + "objectId in int range: MV1Renderer, line 1)", "src/StageFile"},
+        {2, kStage3,
+         "<ModelRoot>\n<Camera />\n<SpriteRenderer>\n<TransFlag>4294967296</TransFlag>\n</SpriteRenderer>\n"
+         "</ModelRoot>",
+         broken + "text in int range: TransFlag, line 4)", "src/StageFile"},
+        {2, kStage3, "<ModelRoot>\n<Camera>\n<Type>2147483648</Type>\n</Camera>\n</ModelRoot>",
+         broken + "text in int range: Type, line 3)", "src/StageFile"},
+        {2, kStage3, "<ModelRoot><Camera><Fog r=\"+3000000000\" /></Camera></ModelRoot>",
+         broken + "r in int range: Fog, line 1)", "src/StageFile"},
+        {0, "dat2/xml/background/01/stage01.xml", chapter1,
+         "ステージファイルが壊れています: dat2/xml/background/01/stage01.xml (objectId in int range: floor, "
+         "line 1)",
+         "src/StageFile"},
+        // The reader refuses a nesting deeper than it allows; the report says so, not that the root is
+        // missing.
+        {2, kStage3, deep,
+         broken + "Error=XML_ELEMENT_DEPTH_EXCEEDED ErrorID=18 (0x12) Line number=3: Element nesting is too "
+                  "deep.)",
+         "src/Background03"},
+    };
+    for (const Case& c : cases) {
+        BrokenStageRoot root(c.rel, c.text);
+        FatalStop stop = fatalReportOf(c.stage);
+        EXPECT_EQ(stop.message, c.message) << c.text;
+        EXPECT_EQ(stop.operation, c.operation) << c.text;
+    }
+    // The ends of the int range themselves are numbers like any other.
+    BrokenStageRoot root(kStage3,
+                         "<ModelRoot><Camera /><SpriteRenderer objectId=\"2147483647\" />"
+                         "<SpriteRenderer objectId=\"-2147483648\" /></ModelRoot>");
+    Background03 bg;
+    EXPECT_EQ(bg.tiles[0]->renderers[0]->getObjectId(), 2147483647);
+    EXPECT_EQ(bg.tiles[0]->renderers[1]->getObjectId(), -2147483648);
 }

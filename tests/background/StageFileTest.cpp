@@ -5,11 +5,13 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BackgroundFixture.h"
 #include "Camera.h"
@@ -86,6 +88,27 @@ TEST_F(StageFileTest, AbsentChildrenKeepTheValueAndAbsentAttributesReadZero) {
         EXPECT_EQ(s.getObjectId(), c.objectId) << c.xml;
         EXPECT_EQ(s.getName(), c.name) << c.xml;
     }
+}
+
+// A document that is not a stage file (the editor's map) neither stops on a number beyond an int nor lets
+// it wrap: the number is held at the end of the range. Stage files stop (StageBackgroundTest).
+TEST_F(StageFileTest, NumbersBeyondAnIntInOtherDocumentsAreHeldAtTheEnds) {
+    const std::pair<const char*, int> objects[] = {
+        {"<o objectId=\"99999999999\" />", INT_MAX}, {"<o objectId=\"2147483648\" />", INT_MAX},
+        {"<o objectId=\"2147483647\" />", INT_MAX},  {"<o objectId=\" -99999999999x\" />", INT_MIN},
+        {"<o objectId=\"-2147483648\" />", INT_MIN}, {"<o objectId=\"-2147483647\" />", INT_MIN + 1},
+    };
+    for (const auto& [xml, want] : objects) {
+        SpriteRenderer s;
+        tinyxml2::XMLDocument doc;
+        s.load(parse(doc, xml));
+        EXPECT_EQ(s.getObjectId(), want) << xml;
+    }
+    tinyxml2::XMLDocument doc;
+    Camera cam(parse(doc, "<Camera><Type>99999999999</Type><Fog r=\"-99999999999\" g=\"7\" /></Camera>"));
+    EXPECT_EQ(cam.getType(), INT_MAX);
+    EXPECT_EQ(cam.current.fogR, INT_MIN);
+    EXPECT_EQ(cam.current.fogG, 7);
 }
 
 TEST_F(StageFileTest, NewObjectsAndSpriteSizeAndTransFlag) {
