@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "../play/GameSceneFixture.h"
-#include "../play/NullKitFixture.h"
 #include "Boss.h"
 #include "BossTables.h"
 #include "DialogueLine.h"
 #include "GameEnding.h"
 #include "MusicMgr.h"
 #include "SceneId.h"
+#include "TalkFixture.h"
 #include "TalkMgr.h"
 #include "TalkMgrEX.h"
 #include "TypedText.h"
@@ -43,15 +43,6 @@ std::vector<Block> blocksOf(int chapter, bool* endRecord) {
         }
     }
     return blocks;
-}
-
-void resetTalkWorld() {
-    GameData::getInstance().resetForTest();
-    Pad::getInstance().resetForTest();
-    GameCounter::getInstance().reset();
-    GameCounter::getInstance().cancelHold();
-    DebugMode& debug = DebugMode::getInstance();
-    debug.enabled = debug.allowed = debug.invincible = false;
 }
 
 }  // namespace
@@ -125,50 +116,7 @@ TEST(TypedText, StepsByWholeCp932Characters) {
 }
 
 // The manager on its own, with a boss, a music manager and an ending of its chapter.
-class TalkMgrUnit : public NullKitSuite {
-  protected:
-    void SetUp() override {
-        NullKitSuite::SetUp();
-        resetTalkWorld();
-    }
-    void TearDown() override {
-        talk.reset();
-        music.reset();
-        resetTalkWorld();
-        NullKitSuite::TearDown();
-    }
-    void make(int chapter) {
-        GameData::getInstance().stage = chapter;
-        boss.stage = chapter;
-        music = std::make_unique<MusicMgr>(chapter);
-        if (chapter == 5) {
-            talk = std::make_unique<TalkMgrEX>(&ending, music.get(), &boss);
-        } else {
-            talk = std::make_unique<TalkMgr>(&ending, music.get(), &boss);
-        }
-    }
-    // One frame: the pad, the manager, the counter, as the game scene orders them.
-    void frame(std::initializer_list<int> held = {}) {
-        const int* config = Pad::getInstance().getKeyConfig();
-        int bits = 0;
-        for (int b : held) bits |= 1 << config[b];
-        Pad::getInstance().update(bits);
-        talk->update();
-        talk->draw();
-        GameCounter::getInstance().update();
-    }
-    // Up to the talk-start frame; the talk begins there.
-    void reachTalk() {
-        GameCounter::getInstance().set(boss.getTalkStartFrame() - 1);
-        frame();
-        frame();
-        ASSERT_TRUE(talk->talking);
-    }
-    Boss boss;
-    GameEnding ending;
-    std::unique_ptr<MusicMgr> music;
-    std::unique_ptr<TalkMgr> talk;
-};
+class TalkMgrUnit : public TalkFixture {};
 
 TEST_F(TalkMgrUnit, ShotActsOnItsFirstFrameAndDressEveryFrame) {
     make(0);
@@ -302,7 +250,7 @@ TEST_F(TalkMgrUnit, TheTalksFrameAgainStartsOnlyTheFirstBlock) {
         }
         talk.reset();
         music.reset();
-        resetTalkWorld();
+        resetWorld();
     }
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../play/NullKitFixture.h"
 #include "Boss.h"
 #include "DebugMode.h"
 #include "DialogueLine.h"
@@ -19,6 +18,7 @@
 #include "MusicMgr.h"
 #include "Pad.h"
 #include "PadButton.h"
+#include "TalkFixture.h"
 #include "TalkMgr.h"
 #include "TalkMgrEX.h"
 
@@ -27,54 +27,8 @@ namespace {
 constexpr int PORTRAIT_Y = 150;
 constexpr int LIT = 255, DIM = 64;
 
-class TalkPicture : public NullKitSuite {
+class TalkPicture : public TalkFixture {
   protected:
-    void SetUp() override {
-        NullKitSuite::SetUp();
-        resetWorld();
-    }
-    void TearDown() override {
-        talk.reset();
-        music.reset();
-        resetWorld();
-        NullKitSuite::TearDown();
-    }
-    static void resetWorld() {
-        GameData::getInstance().resetForTest();
-        Pad::getInstance().resetForTest();
-        GameCounter::getInstance().reset();
-        GameCounter::getInstance().cancelHold();
-        DebugMode& debug = DebugMode::getInstance();
-        debug.enabled = debug.allowed = debug.invincible = false;
-    }
-    void make(int chapter) {
-        GameData::getInstance().stage = chapter;
-        boss.stage = chapter;
-        music = std::make_unique<MusicMgr>(chapter);
-        if (chapter == 5) {
-            talk = std::make_unique<TalkMgrEX>(&ending, music.get(), &boss);
-        } else {
-            talk = std::make_unique<TalkMgr>(&ending, music.get(), &boss);
-        }
-    }
-    // One frame as the game scene runs it, the picture recorded.
-    void frame(std::initializer_list<int> held = {}) {
-        const int* config = Pad::getInstance().getKeyConfig();
-        int bits = 0;
-        for (int b : held) bits |= 1 << config[b];
-        Pad::getInstance().update(bits);
-        talk->update();
-        kit::ClearDrawRecords();
-        talk->draw();
-        GameCounter::getInstance().update();
-    }
-    // Runs up to the talk-start frame; the talk begins there (the first frame of the talk has run).
-    void reachTalk() {
-        GameCounter::getInstance().set(boss.getTalkStartFrame() - 1);
-        frame();
-        frame();
-        ASSERT_TRUE(talk->talking);
-    }
     // The portraits of the last picture, in drawing order (everything drawn at or above the portrait row).
     static std::vector<kit::DrawRecord> portraits() {
         std::vector<kit::DrawRecord> out;
@@ -93,11 +47,6 @@ class TalkPicture : public NullKitSuite {
             if (std::string(r.op) == "DrawTextWithFont") out.push_back(r);
         return out;
     }
-
-    Boss boss;
-    GameEnding ending;
-    std::unique_ptr<MusicMgr> music;
-    std::unique_ptr<TalkMgr> talk;
 };
 
 // Every line of the pre-battle block of chapters 0 to 4, settled (40 frames on): the speaker lit and

@@ -11,6 +11,7 @@
 #include "Image.h"
 #include "ImageBullet.h"
 #include "Keyboard.h"
+#include "NullKitFixture.h"
 #include "StoreItem.h"
 #include "kit/draw.h"
 #include "kit/file.h"
@@ -24,20 +25,8 @@ constexpr float INT_BOTTOM = -2147483648.0f;  // INT32_MIN, exactly
 class EnemyScriptAtTheIntLimit : public GameSceneFixture {
   public:
     // The shared pictures must be real handles: the null kit records only the draws of loaded pictures.
-    static void SetUpTestSuite() {
-        kit::SelectBackend(kit::BackendKind::Null);
-        ASSERT_EQ(InitializeKit(), 0);
-        kit::SetDataRoot(TALVESK_GAME_DIR);
-        Image::getInstance().reloadForTest();
-        ImageBullet::getInstance().reloadForTest();
-    }
-    static void TearDownTestSuite() {
-        kit::SetDrawRecording(false);
-        kit::ClearDrawRecords();
-        ShutdownKit();
-        kit::SelectBackend(kit::BackendKind::Gl);
-        kit::SetDataRoot("");
-    }
+    static void SetUpTestSuite() { NullKitSuite::SetUpTestSuite(); }
+    static void TearDownTestSuite() { NullKitSuite::TearDownTestSuite(); }
 
   protected:
     void TearDown() override {
