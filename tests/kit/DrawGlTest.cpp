@@ -447,6 +447,69 @@ TEST_F(GlDrawTest, OpaqueBatchesDrawTheSameAsBlended) {
     Near(Px(134, 14), 200, 100, 50, 0, "opaque shape");
 }
 
+// Draws of alpha 0 under alpha or additive blending are left out: the screen comes out byte for byte
+// as without them, and they end no batch. Written with alpha 0 onto a target, a draw still counts.
+TEST_F(GlDrawTest, DrawsOfAlpha0AreLeftOutWithEveryPixelKept) {
+    std::vector<unsigned char> glow = Solid(16, 16, 250, 200, 100, 255);
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++) glow[(y * 16 + x) * 4 + 3] = static_cast<unsigned char>(x * 16 + y);
+    int sprite = Image("glow.png", 16, 16, glow);
+    int other = Image("other.png", 8, 8, Solid(8, 8, 10, 250, 10, 255));
+    int font = MakeFontHandle("メイリオ", 16, 2, FONT_TYPE_ANTIALIASING_EDGE);
+    const unsigned white = PackColor(255, 255, 255);
+    auto scene = [&](bool withUnseen) {
+        Reset();
+        kit::RendererClear();
+        Background(0, 0, 400, 200, 30, 60, 90);
+        SetSamplingFilter(1);
+        for (int i = 0; i < 24; i++) {
+            SetBlendRule(i % 2 ? BLEND_ADD : BLEND_ALPHA, 100 + i * 6);
+            DrawImageRotatedFloat(40.0f + i * 13.3f, 80.0f + (i % 5) * 7.1f, 1.5, 0.3 * i, sprite, 1, 0);
+            if (!withUnseen) continue;
+            SetBlendRule(i % 2 ? BLEND_ALPHA : BLEND_ADD, 0);
+            DrawImageRotatedFloat(60.0f + i * 11.0f, 90.0f, 2.0, 0.1 * i, other, 1, 0);
+            DrawTextWithFont(20 + i * 10, 120, "光", white, font, PackColor(255, 0, 0));
+            DrawSmoothSegment(10.0f, 10.0f + i, 300.0f, 40.0f + i, white, 2.0f);
+            DrawRingGauge(200, 100, 30.0, other, 0.25);
+        }
+        SetBlendRule(BLEND_ALPHA, 255);
+        DrawTextWithFont(20, 160, "表示テスト", white, font, PackColor(255, 0, 0));
+        SetSamplingFilter(0);
+        kit::RendererPresent(640, 480);
+        int batches = kit::LastFrameBatchCount();
+        Snap();
+        return batches;
+    };
+    int batchesSeen = scene(false);
+    std::vector<unsigned char> seen = pixels_;
+    int batchesWithUnseen = scene(true);
+    EXPECT_EQ(batchesWithUnseen, batchesSeen);
+    EXPECT_EQ(pixels_.size(), seen.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < seen.size() && i < pixels_.size(); i++) differ += seen[i] != pixels_[i];
+    EXPECT_EQ(differ, 0u) << "channel values that differ";
+    EXPECT_NE(Px(40, 80).r, 30) << "the seen sprites are drawn";
+
+    // Alpha 0 written as it is: the target's red turns transparent and the green background shows.
+    SetImageCreateOption(1);
+    int target = MakeRenderTargetImage(32, 32, 1);
+    SetImageCreateOption(0);
+    ASSERT_GT(target, 0);
+    Reset();
+    ASSERT_EQ(SelectDrawTarget(target), 0);
+    FillImageColor(target, 255, 0, 0, 255);
+    SetBlendRule(BLEND_WRITE_ALPHA, 0);
+    DrawRectShape(0, 0, 16, 32, PackColor(255, 0, 0), 1);
+    Reset();
+    Background(100, 300, 132, 332, 0, 255, 0);
+    SetBlendRule(BLEND_ALPHA, 255);
+    DrawImageAt(100, 300, target, 1);
+    Snap();
+    Near(Px(104, 310), 0, 255, 0, 1, "written with alpha 0");
+    Near(Px(124, 310), 255, 0, 0, 1, "the rest of the target");
+    FreeFontHandle(font);
+}
+
 TEST_F(GlDrawTest, ScreenshotIsTheVirtualScreen) {
     DrawRectShape(0, 0, 10, 10, PackColor(255, 0, 0), 1);
     std::string path = root_.Path("shot.png");

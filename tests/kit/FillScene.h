@@ -101,6 +101,36 @@ struct FillScene {
                  const std::uint16_t index[6] = {0, 1, 2, 3, 0, 2};
                  EXPECT_EQ(DrawIndexedTriangles3D(v, 4, index, 2, IMAGE_UNTEXTURED, 0), 0);
              }},
+            {"sprite at strength 0 under alpha blending: draws nothing", 0,
+             [=] {
+                 SetBlendRule(BLEND_ALPHA, 0);
+                 DrawImageAt(100, 100, s, 1);
+                 SetBlendRule(BLEND_NONE, 255);
+             }},
+            {"text, shapes and a ring gauge at strength 0 under additive blending: draw nothing", 0,
+             [=] {
+                 SetBlendRule(BLEND_ADD, 0);
+                 DrawTextWithFont(100, 800, "表示テスト", white, f, PackColor(255, 0, 0));
+                 DrawSmoothSegment(10, 720, 30, 720, white, 3);
+                 DrawDisc(500, 500, 10, white, 1, 1);
+                 DrawRectShape(100, 600, 110, 610, white, 1);
+                 DrawRingGauge(300, 300, 25.0, s, 0.0);
+                 SetBlendRule(BLEND_NONE, 255);
+             }},
+            {"sprite without blending after a strength of 0", 64 * 40,
+             [=] {
+                 SetBlendRule(BLEND_NONE, 0);
+                 DrawImageAt(100, 100, s, 1);
+                 SetBlendRule(BLEND_NONE, 255);
+             }},
+            {"sprite written with alpha 0 onto a 32 x 32 target", 32 * 32,
+             [=] {
+                 SelectDrawTarget(t);
+                 SetBlendRule(BLEND_WRITE_ALPHA, 0);
+                 DrawImageAt(-8, -8, s, 1);
+                 SetBlendRule(BLEND_NONE, 255);
+                 SelectDrawTarget(DRAW_TARGET_SCREEN);
+             }},
             {"edged text", -1,
              [=] { DrawTextWithFont(100, 800, "表示テスト", white, f, PackColor(255, 0, 0)); }},
         };

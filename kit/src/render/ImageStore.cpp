@@ -174,11 +174,12 @@ void DrawCorners(const char* op, int handle, const float xy[8], int transparent,
     Image* image = FindImage(handle);
     if (image == nullptr) return;
     Record(op, handle, recordX, recordY);
+    Color c = ModulatedColor(255, 255, 255);
     if (!image->texture) {
-        CountFill(xy, 4);  // the null backend: no pixels, the same figure
+        // The null backend: no pixels, the same figure.
+        if (!LeavesTargetAlone(c.a)) CountFill(xy, 4);
         return;
     }
-    Color c = ModulatedColor(255, 255, 255);
     float u0 = image->u0, u1 = image->u1;
     if (mirror) std::swap(u0, u1);
     PushQuad(image->texture->id, xy, u0, image->v0, u1, image->v1, c, transparent == 0 || !image->hasAlpha);

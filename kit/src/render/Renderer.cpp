@@ -382,7 +382,14 @@ void QueueTriangles(GLuint texture, const Vertex* vertices, int count) {
 
 }  // namespace
 
+bool LeavesTargetAlone(std::uint8_t alpha) {
+    return alpha == 0 && BlendClassOf(s.blendMode) != BlendClass::Write;
+}
+
 void PushTriangles(GLuint texture, const Vertex* vertices, int count) {
+    bool seen = false;
+    for (int i = 0; i < count && !seen; i++) seen = !LeavesTargetAlone(vertices[i].a);
+    if (!seen) return;
     for (int i = 0; i + 2 < count; i += 3) {
         const float xy[6] = {vertices[i].x,     vertices[i].y,     vertices[i + 1].x,
                              vertices[i + 1].y, vertices[i + 2].x, vertices[i + 2].y};
@@ -393,6 +400,7 @@ void PushTriangles(GLuint texture, const Vertex* vertices, int count) {
 
 void PushQuad(GLuint texture, const float xy[8], float u0, float v0, float u1, float v1, Color c,
               bool opaque) {
+    if (LeavesTargetAlone(c.a)) return;
     // xy: top-left, top-right, bottom-right, bottom-left.
     float op = opaque ? 1.0f : 0.0f;
     Vertex tl{xy[0], xy[1], u0, v0, c.r, c.g, c.b, c.a, op};

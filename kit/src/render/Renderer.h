@@ -54,8 +54,12 @@ void ReleaseImage(int handle);
 int BlendMode();
 Color ModulatedColor(std::uint8_t r, std::uint8_t g, std::uint8_t b);  // tint and strength applied
 
+// Under alpha or additive blending a draw of alpha 0 leaves every pixel as it was (the source weighs
+// nothing, the target stays whole): such draws are neither queued nor counted in the fill figure.
+bool LeavesTargetAlone(std::uint8_t alpha);
 // Appends triangles drawn with `texture` under the current state (texture 0: the white texel). Both
 // count the area they cover into the frame's fill figure, on every backend; the GPU part is gl only.
+// A call whose every vertex has alpha 0 draws nothing (see LeavesTargetAlone).
 void PushTriangles(GLuint texture, const Vertex* vertices, int count);
 void PushQuad(GLuint texture, const float xy[8], float u0, float v0, float u1, float v1, Color c,
               bool opaque);
