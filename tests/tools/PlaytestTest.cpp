@@ -86,6 +86,13 @@ TEST_F(Playtest, AFailedScreenshotOrABadOptionIsAFailure) {
     EXPECT_EQ(runPlaytest("--backend vulkan --frames 5 --seed 1").exitCode, 2);
     EXPECT_EQ(runPlaytest("--backend null --frames -3 --seed 1").exitCode, 2);
     EXPECT_EQ(runPlaytest("--backend null --seed 1").exitCode, 2);
+    // Each chapter's boss has its own phases: the last one runs, one more is refused.
+    const std::string data = std::string(" --data ") + TALVESK_GAME_DIR;
+    EXPECT_EQ(runPlaytest("--start game --chapter 0 --spell 5 --frames 5" + data).exitCode, 0);
+    EXPECT_EQ(runPlaytest("--start game --chapter 0 --spell 6 --frames 5" + data).exitCode, 2);
+    EXPECT_EQ(runPlaytest("--start game --chapter 6 --spell 4 --frames 5" + data).exitCode, 0);
+    EXPECT_EQ(runPlaytest("--start game --chapter 6 --spell 19 --frames 5" + data).exitCode, 2);
+    EXPECT_EQ(runPlaytest("--spell 6 --chapter 0 --frames 5" + data).exitCode, 2) << "in any order";
 }
 
 namespace {

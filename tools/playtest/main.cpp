@@ -244,6 +244,12 @@ bool parseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "playtest: --frames is required\n");
         return false;
     }
+    // A phase past the chapter's own would run a later chapter's attack, or none there is.
+    if (o.spell >= bossPhaseCounts[o.chapter]) {
+        std::fprintf(stderr, "playtest: chapter %ld has boss phases 0..%d, not --spell %ld\n", o.chapter,
+                     bossPhaseCounts[o.chapter] - 1, o.spell);
+        return false;
+    }
     return true;
 }
 
