@@ -35,6 +35,18 @@ class SoundTest : public ::testing::Test {
     }
     std::string Path(const char* name) const { return dir + "/" + name; }
 
+    // music.ogg held whole or streamed, looping from 500 ms (frame 22050); -1 when it is not held as asked.
+    int LoadLoopingMusic(bool streamed) {
+        SetSoundStorageKind(streamed ? 2 : 0);
+        int h = LoadSoundToHandle(Path("music.ogg").c_str(), 3, -1);
+        EXPECT_GT(h, 0);
+        if (h <= 0) return -1;
+        EXPECT_EQ(kit::IsSoundStreamed(h), streamed);
+        if (kit::IsSoundStreamed(h) != streamed) return -1;
+        SetSoundLoopStartMs(500, h);
+        return h;
+    }
+
     // Mixes `frames` frames and returns them interleaved.
     static std::vector<int16_t> Mix(int frames) {
         std::vector<int16_t> out(size_t(frames) * 2);
@@ -84,11 +96,8 @@ TEST_F(SoundTest, OggLoopsSampleExactWholeAndStreamed) {
     std::vector<int16_t> outputs[2];
     for (int kind = 0; kind < 2; kind++) {
         SCOPED_TRACE(kind ? "streamed" : "whole");
-        SetSoundStorageKind(kind ? 2 : 0);
-        int h = LoadSoundToHandle(Path("music.ogg").c_str(), 3, -1);
+        int h = LoadLoopingMusic(kind == 1);
         ASSERT_GT(h, 0);
-        EXPECT_EQ(kit::IsSoundStreamed(h), kind == 1);
-        SetSoundLoopStartMs(500, h);  // frame 22050
         PlaySoundHandle(h, PLAY_LOOP, 1);
         outputs[kind] = Mix(int(frames) * 4);  // runs through the ring several times and loops three times
         const long loop = 22050, cycle = frames - loop;
@@ -112,11 +121,8 @@ TEST_F(SoundTest, StreamedMusicIsDecodedByTheMixingSideWithTheSamplesOfTheWholeT
     std::vector<int16_t> outputs[2];
     for (int kind = 0; kind < 2; kind++) {
         SCOPED_TRACE(kind ? "streamed" : "whole");
-        SetSoundStorageKind(kind ? 2 : 0);
-        int h = LoadSoundToHandle(Path("music.ogg").c_str(), 3, -1);
+        int h = LoadLoopingMusic(kind == 1);
         ASSERT_GT(h, 0);
-        ASSERT_EQ(kit::IsSoundStreamed(h), kind == 1);
-        SetSoundLoopStartMs(500, h);
         std::vector<int16_t>& out = outputs[kind];
         auto mix = [&](int n) {
             std::vector<int16_t> part = Mix(n);
