@@ -30,18 +30,21 @@ run: deps build
 
 test: deps test-normal test-asan test-fuzz
 
-# Every test alone in any order (ctest), then all of them in one process in a shuffled order: no test
-# may lean on what an earlier one left behind. Nothing is retried.
+# Every test alone in any order (ctest), then all of them in shuffled order in one process per shard,
+# JOBS shards side by side: no test may lean on what an earlier one left behind. Nothing is retried.
 test-normal: build
 	cd $(BUILD) && $(HEADLESS_ENV) ctest --output-on-failure --schedule-random -j $(JOBS)
-	cd $(BUILD) && $(HEADLESS_ENV) ./talvesk_tests --gtest_shuffle --gtest_brief=1
+	$(HEADLESS_ENV) bash scripts/test-shards.sh $(BUILD)/talvesk_tests $(JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTALVESK_SANITIZE=ON
 
+# The same tests under AddressSanitizer and UBSan, in shuffled shards as above. Each test alone and in any
+# order is the normal build's check; a sanitized process takes about a second to start, so one per test
+# would cost more than the tests themselves.
 test-asan: $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(HEADLESS_ENV) ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --schedule-random -j $(JOBS)
+	$(HEADLESS_ENV) ASAN_OPTIONS=detect_leaks=0 bash scripts/test-shards.sh $(ASAN_BUILD)/talvesk_tests $(JOBS)
 
 # The file readers' fuzz targets (clang's libFuzzer); seeds come from the normal build's writers and data.
 $(FUZZ_BUILD)/CMakeCache.txt:

@@ -3,6 +3,14 @@
 #pragma once
 #include <string>
 
+// The sanitizer build plays each long harness run once: the same run twice is checked by the normal build,
+// and under the sanitizers what matters is that every frame of it ran clean.
+#ifdef TALVESK_SANITIZED
+constexpr bool kHarnessRunsTwice = false;
+#else
+constexpr bool kHarnessRunsTwice = true;
+#endif
+
 inline std::string HarnessOutputWithoutTimings(std::string out) {
     for (const char* name :
          {"cpuMsMedian", "cpuMsWorst", "cpuWorstFrame", "drawMsMedian", "drawMsWorst", "drawWorstFrame"}) {
