@@ -16,6 +16,7 @@
 
 TalkMgr::TalkMgr(GameEnding* ending, MusicMgr* music, Boss* boss) : ending(ending), music(music), boss(boss) {
     chapter = GameData::getInstance().stage;
+    script = chapter >= 0 && chapter < DIALOGUE_CHAPTERS ? dialogueScript[chapter] : nullptr;
     const char* opponentFolder =
         chapter >= 0 && chapter + 8 < TALK_NAME_COUNT ? talkNames[chapter + 8] : nullptr;
     heroineFaces.reserve(FACE_COUNT);
@@ -49,8 +50,8 @@ int TalkMgr::loadFace(const char* folder, int expression) {
 }
 
 const DialogueLine* TalkMgr::lineAt(int index) const {
-    if (chapter < 0 || chapter >= DIALOGUE_CHAPTERS || index < 0 || index >= DIALOGUE_LINES) return nullptr;
-    return &dialogueScript[chapter][index];
+    if (script == nullptr || index < 0 || index >= DIALOGUE_LINES) return nullptr;
+    return &script[index];
 }
 
 bool TalkMgr::hasText(int index) const {

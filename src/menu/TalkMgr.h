@@ -37,6 +37,9 @@ class TalkMgr : public Task {
 
     TalkEnemy opponent;
     int chapter = 0;
+    // The chapter's DIALOGUE_LINES lines of the script table (null outside the table); a test may hand a
+    // manager other lines and rewind it with restartPreBattleTalk.
+    const DialogueLine* script = nullptr;
     int line = 0;
     int font = -1;
     int typedLength = 0;

@@ -460,7 +460,8 @@ TEST(ExtraBossPatterns, Barrage078BeamsWidenHurtAndShrink) {
 
 // Pattern 79: a star that has waited 120 frames at the top falls with five copies, each 1 slower; big balls
 // knock every falling star closer than 50 into a random direction with the heavy sound. Draws per frame: one
-// per rising star, one per star that starts falling, two per knocked star.
+// per rising star, one per star that starts falling (each pair 187 calls after it rose), two per falling star
+// that stood within 50 of a big ball (those of the call included) when the call began.
 TEST(ExtraBossPatterns, Barrage079ColumnCopiesAndKnocks) {
     const int risePeriod[2] = {32, 20};
     const float fallLo[2] = {3.8f, 4.5f}, fallHi[2] = {5.1f, 6.5f};
@@ -470,6 +471,28 @@ TEST(ExtraBossPatterns, Barrage079ColumnCopiesAndKnocks) {
         int columns = 0, knocks = 0;
         std::map<Bullet*, int> lastState;
         for (int f = 0; f < 2400; f++) {
+            std::vector<std::pair<float, float>> balls;
+            std::vector<BulletPrm> falling;
+            for (Bullet* x : run.barrage().bullets) {
+                if (x->prm.state == 10) balls.push_back({x->prm.x, x->prm.y});
+                if (x->prm.state == 2) falling.push_back(x->prm);
+            }
+            const bool fromL0 = level == 1 ? f > 240 && f % 180 == 0 : f > 240 && f % 340 == 0;
+            const bool fromL1 = level == 1 ? fromL0 : f > 240 && f % 340 == 170;
+            const auto& launchers = run.barrage().launchers;
+            if (fromL0 && !launchers.empty()) balls.push_back({launchers[0]->x, launchers[0]->y});
+            if (fromL1 && launchers.size() > 1) balls.push_back({launchers[1]->x, launchers[1]->y});
+            int dueKnocks = 0;
+            for (const BulletPrm& q : falling) {
+                for (const auto& b : balls) {
+                    float dx = b.first - q.x, dy = b.second - q.y;
+                    if (dx * dx + dy * dy < 2500.0f) {
+                        dueKnocks++;
+                        break;
+                    }
+                }
+            }
+            const int dueFalls = f >= 187 && (f - 187) % risePeriod[level] == 0 ? 2 : 0;
             ExtraFrame fr = run.step();
             std::vector<BulletPrm> copies;
             for (const BulletPrm& p : fr.shots)
@@ -508,8 +531,9 @@ TEST(ExtraBossPatterns, Barrage079ColumnCopiesAndKnocks) {
             }
             knocks += knockedNow;
             lastState.swap(now);
-            EXPECT_EQ(fr.draws,
-                      (f % risePeriod[level] == 0 ? 2 : 0) + (int)copies.size() / 5 + 2 * knockedNow)
+            EXPECT_EQ((int)copies.size(), 5 * dueFalls) << "level " << level << " frame " << f;
+            EXPECT_EQ(knockedNow, dueKnocks) << "level " << level << " frame " << f;
+            EXPECT_EQ(fr.draws, (f % risePeriod[level] == 0 ? 2 : 0) + dueFalls + 2 * dueKnocks)
                 << "level " << level << " frame " << f;
         }
         EXPECT_GT(columns, 20) << "level " << level;

@@ -2,35 +2,64 @@
 // frame by frame: the range asked of every draw, in order, against the draws each pattern's schedule
 // gives. A boss movement is replayed from the drawn values (pairs of offsets until a target fits) and the
 // target it gives must be where the boss is sent, so a movement drawn after a volley's base (or a volley
-// drawn before the movement) fails even where the ranges match.
+// drawn before the movement) fails even where the ranges match. The number of draws a frame owes is worked
+// out from the rules: by schedule, by the ages of beams and stars, from where the bullets stood before the
+// call (kicks, slowing), or by following pattern 68's sticks; never from what the call itself did.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "BossMover.h"
 #include "Helpers.h"
+#include "barrage/Pattern68Model.h"
 #include "barrage/PatternRig.h"
 #include "kit/random.h"
 
 namespace {
 constexpr int P = 1000000;  // the range of randPlusMinus and randZeroTo
 
-// What a script may read of the frame: the counter, the boss before the pattern ran and the bullets the
-// frame changed.
+// What a script may read of the frame, all as it stood before the pattern ran: the counter, the boss, the
+// player, the bullets, the launch circles and the pattern's timers.
 struct Ctx {
     int c = 0, level = 0;
-    float bossX = 0, bossY = 0;
-    int fired = 0;                    // bullets of age 0 in this call
-    std::map<int, int> entered;       // bullets now in a state they were not in before the frame, by state
+    float bossX = 0, bossY = 0, playerX = 0, playerY = 0;
+    std::vector<BulletPrm> bullets;
+    std::vector<std::pair<float, float>> launchers;
     std::vector<float> timersBefore;  // Barrage::work4[0..5] before the frame
-    int enteredState(int s) const {
-        auto it = entered.find(s);
-        return it == entered.end() ? 0 : it->second;
-    }
 };
+
+// Squared distance in single precision, as the patterns compare it.
+float dist2(float ax, float ay, float bx, float by) {
+    float dx = ax - bx, dy = ay - by;
+    return dx * dx + dy * dy;
+}
+
+// The bullets of state `target` (and older than `minAge`, when given) that lie closer than sqrt(limit2) to
+// at least one of `from`: each is kicked once, whichever comes first.
+int kickedBy(const std::vector<BulletPrm>& bullets, const std::vector<std::pair<float, float>>& from,
+             int target, int minAge, float limit2) {
+    int n = 0;
+    for (const BulletPrm& q : bullets) {
+        if (q.state != target || q.count <= minAge) continue;
+        for (const auto& b : from) {
+            if (dist2(b.first, b.second, q.x, q.y) < limit2) {
+                n++;
+                break;
+            }
+        }
+    }
+    return n;
+}
+std::vector<std::pair<float, float>> positionsOfState(const std::vector<BulletPrm>& bullets, int state) {
+    std::vector<std::pair<float, float>> out;
+    for (const BulletPrm& b : bullets)
+        if (b.state == state) out.push_back({b.x, b.y});
+    return out;
+}
 
 // Walks one frame's log; a script takes the draws it expects, in order.
 class Cursor {
@@ -94,69 +123,17 @@ class Cursor {
 
 using Script = std::function<void(Cursor&, const Ctx&)>;
 
-// What one pattern call did to the list, read around the call itself (before the bullets' own update
-// moves, ages or drops any): the bullets it fired and, by state, the bullets that entered that state.
-class CallRecord {
-  public:
-    virtual ~CallRecord() = default;
-    int fired = 0;
-    std::map<int, int> entered;
-
-  protected:
-    std::map<const Bullet*, int> before;
-    template <class B>
-    void open(B& list) {
-        before.clear();
-        for (Bullet* b : list) before[b] = b->prm.state;
-    }
-    template <class B>
-    void close(B& list) {
-        fired = 0;
-        entered.clear();
-        for (Bullet* b : list) {
-            auto it = before.find(b);
-            bool fresh = it == before.end() || b->prm.count == 0;
-            fired += fresh ? 1 : 0;
-            if (fresh || it->second != b->prm.state) entered[b->prm.state]++;
-        }
-    }
-};
-
-#define PROBE_SLOT(n)            \
-    void Barrage##n() override { \
-        open(this->bullets);     \
-        Level::Barrage##n();     \
-        close(this->bullets);    \
-    }
-
-template <class Level>
-class Probe : public Level, public CallRecord {
-  public:
-    using Level::Level;
-    // clang-format off
-    PROBE_SLOT(027) PROBE_SLOT(028) PROBE_SLOT(029) PROBE_SLOT(030) PROBE_SLOT(031) PROBE_SLOT(032)
-    PROBE_SLOT(033) PROBE_SLOT(034) PROBE_SLOT(035) PROBE_SLOT(036) PROBE_SLOT(037) PROBE_SLOT(038)
-    PROBE_SLOT(039) PROBE_SLOT(040) PROBE_SLOT(041) PROBE_SLOT(042) PROBE_SLOT(043) PROBE_SLOT(044)
-    PROBE_SLOT(045) PROBE_SLOT(046) PROBE_SLOT(047) PROBE_SLOT(048) PROBE_SLOT(049) PROBE_SLOT(050)
-    PROBE_SLOT(051) PROBE_SLOT(052) PROBE_SLOT(053) PROBE_SLOT(054) PROBE_SLOT(055) PROBE_SLOT(056)
-    PROBE_SLOT(057) PROBE_SLOT(058) PROBE_SLOT(059) PROBE_SLOT(060) PROBE_SLOT(061) PROBE_SLOT(062)
-    PROBE_SLOT(063) PROBE_SLOT(064) PROBE_SLOT(065) PROBE_SLOT(066) PROBE_SLOT(067) PROBE_SLOT(068)
-    PROBE_SLOT(069) PROBE_SLOT(070) PROBE_SLOT(071) PROBE_SLOT(072) PROBE_SLOT(073) PROBE_SLOT(074)
-    PROBE_SLOT(075) PROBE_SLOT(076) PROBE_SLOT(077) PROBE_SLOT(078) PROBE_SLOT(079) PROBE_SLOT(080)
-    // clang-format on
-};
-#undef PROBE_SLOT
-
 struct Log {
     int slot, level, frames;
     float hp;  // life in percent for the whole run
     Script script;
+    std::function<void(PatternRig&)> prepare = nullptr;  // set-up of the rig before the first frame
 };
 
 std::string runLog(const Log& l) {
     PatternRig rig(l.level, l.slot, 20261217, false);
-    CallRecord* call = rig.wrapBarrage<Probe, CallRecord>();
     rig.setHpPercent(l.hp);
+    if (l.prepare) l.prepare(rig);
     SeedRandom(20261217, 0);
     std::vector<RandomDraw> log;
     for (int f = 0; f < l.frames; f++) {
@@ -165,6 +142,10 @@ std::string runLog(const Log& l) {
         x.level = l.level;
         x.bossX = rig.boss.x;
         x.bossY = rig.boss.y;
+        x.playerX = rig.player.x;
+        x.playerY = rig.player.y;
+        for (Bullet* b : rig.barrage->bullets) x.bullets.push_back(b->prm);
+        for (Launcher* L : rig.barrage->launchers) x.launchers.push_back({L->x, L->y});
         for (int k = 0; k < 6; k++) x.timersBefore.push_back(rig.barrage->work4[k]);
         log.clear();
         SetRandomDrawLog(&log);
@@ -172,8 +153,6 @@ std::string runLog(const Log& l) {
         SetRandomDrawLog(nullptr);
         rig.boss.lasers->update();
         if (rig.boss.time.frames > 0) rig.boss.time.frames -= 1;
-        x.fired = call->fired;
-        x.entered = call->entered;
         Cursor cur(log);
         l.script(cur, x);
         std::string at = "slot " + std::to_string(l.slot) + " " + levelName(l.level) + " frame " +
@@ -200,21 +179,30 @@ std::vector<Log> chapter4Logs() {
         out.push_back({27, L, 400, 100, [=](Cursor& k, const Ctx& x) {
                            if (x.c % R27[L] == 0) k.move(x, D27[L]);
                        }});
-        // Seeded stars of the beams: a direction each, and a colour on Easy and Normal.
+        // Seeded stars of the beams: a direction each, and a colour on Easy and Normal. Five beams come at
+        // count 0 and four at 200; a beam seeds at its ages 80 to 180 on its level's seeding ages.
         out.push_back({28, L, 400, 100, [=](Cursor& k, const Ctx& x) {
                            if (x.c % 240 == 0) k.move(x, 50);
+                           int stars = 0;
+                           for (auto [born, beams] : {std::pair<int, int>{0, 5}, {200, 4}}) {
+                               int age = x.c - born;
+                               bool seeds = L == 0 ? age % 5 == 0 : L == 1 ? age % 2 == 1 : age % 5 % 2 == 0;
+                               if (age >= 80 && age <= 180 && seeds) stars += beams;
+                           }
                            if (L < 2)
-                               k.times(x.fired, {P, 7});
+                               k.times(stars, {P, 7});
                            else
-                               k.times(x.fired, {P});
+                               k.times(stars, {P});
                        }});
         out.push_back({29, L, 400, 100, [](Cursor& k, const Ctx& x) {
                            if (x.c % 120 == 0) k.move(x, 50);
                        }});
-        // The beams break into stars at t = 320; the wide movement at 340.
-        out.push_back({30, L, 700, 100, [](Cursor& k, const Ctx& x) {
+        // The beams of the cycle (10, 17, 21) break into 30, 50, 70 stars each at t = 320; the wide
+        // movement at 340.
+        const int beams30[3] = {10, 17, 21}, stars30[3] = {30, 50, 70};
+        out.push_back({30, L, 700, 100, [=](Cursor& k, const Ctx& x) {
                            if (x.c % 400 == 340) k.moveWide(x, 30);
-                           k.times(x.fired, {P, 7});
+                           if (x.c % 400 == 320) k.times(beams30[L] * stars30[L], {P, 7});
                        }});
         out.push_back({31, L, 400, 100, [](Cursor& k, const Ctx& x) {
                            if (x.c % 120 == 0) k.move(x, 50);
@@ -231,7 +219,12 @@ std::vector<Log> chapter4Logs() {
                                k.take(P);
                                k.times(F2[L], {7});
                            }
-                           k.times(x.enteredState(2), {P});
+                           // Kicks: the dim stars older than 50 within 54 of a big ball, the balls of
+                           // this call (at the boss, below the life threshold) included.
+                           const int H32[3] = {60, 60, 75}, P3[3] = {180, 180, 120};
+                           auto balls = positionsOfState(x.bullets, 1);
+                           if (50 < H32[L] && x.c % P3[L] == 0) balls.push_back({x.bossX, x.bossY});
+                           k.times(kickedBy(x.bullets, balls, 0, 50, 2916.0f), {P});
                        }});
         out.push_back({33, L, 400, 100, [](Cursor& k, const Ctx& x) {
                            if (x.c % 120 == 0) k.move(x, 60);
@@ -338,10 +331,15 @@ std::vector<Log> chapter5Logs() {
                            if (x.c % 200 == 0) k.move(x, 50);
                            if (x.c % 20 == 0) k.take(P);
                        }});
-        // Per slowed bullet: its speed, its veer, the draw that decides whether it stays.
+        // Per slowed bullet (a ring bullet within R of the player): its speed, its veer, the draw that
+        // decides whether it stays.
         const int K48[3] = {6, 4, 3};
+        const float R48[3] = {22500.0f, 14400.0f, 14400.0f};
         out.push_back({48, L, 200, 100, [=](Cursor& k, const Ctx& x) {
-                           k.times(x.enteredState(1), {P, P, K48[L]});
+                           int slowed = 0;
+                           for (const BulletPrm& b : x.bullets)
+                               if (b.state == 0 && dist2(b.x, b.y, x.playerX, x.playerY) < R48[L]) slowed++;
+                           k.times(slowed, {P, P, K48[L]});
                        }});
         out.push_back({49, L, 420, 100, [](Cursor& k, const Ctx& x) {
                            if (x.c % 200 == 0) k.move(x, 50);
@@ -417,11 +415,16 @@ std::vector<Log> extraLogs() {
                            int t = x.c % 240;
                            if (t == 0 || t == 120 || (L == 1 && (t == 8 || t == 128))) k.take(P);
                        }});
-        // The base turn every 120 frames, then per bullet turned back: its turn and its new speed.
-        out.push_back({68, L, 400, 100, [](Cursor& k, const Ctx& x) {
-                           if (x.c % 120 == 0) k.take(45);
-                           k.times(x.enteredState(4), {90, P});
-                       }});
+        // The base turn every 120 frames, then per stick turned back: its turn and its new speed. The
+        // sticks are followed by their rules; the player stands aside so that none is lost on it.
+        auto model = std::make_shared<Pattern68Model>(L);
+        out.push_back({68, L, 400, 100,
+                       [=](Cursor& k, const Ctx& x) {
+                           if (x.c == 0) *model = Pattern68Model(L);
+                           int base = x.c % 120 == 0 ? k.take(45) : 0;
+                           k.times(model->call(x.c, x.bossX, x.bossY, base), {90, P});
+                       },
+                       [](PatternRig& rig) { rig.player.x = 2000; }});
         for (int slot : {70, 72}) {
             out.push_back({slot, L, 250, 100, [](Cursor& k, const Ctx& x) {
                                if (x.c % 120 == 0) k.move(x, 150);
@@ -457,12 +460,19 @@ std::vector<Log> extraLogs() {
         out.push_back({78, L, 500, 100, [=](Cursor& k, const Ctx& x) {
                            if (x.c % 10 == 0) k.times(K78[L], {960, P});
                        }});
-        // Rising stars, then in the steering pass one speed per star that starts to fall (it and its five
-        // copies enter state 2) and two draws per knocked star.
+        // Rising stars, then in the steering pass one speed per star that starts to fall (a pair rises
+        // every P frames and falls 187 calls later: 67 to the top, 120 there) and two draws per knocked star
+        // (a falling star within 50 of a big ball, the balls of this call from the launch circles included).
         const int P79[2] = {32, 20};
         out.push_back({79, L, 400, 100, [=](Cursor& k, const Ctx& x) {
                            if (x.c % P79[L] == 0) k.times(2, {896});
-                           k.times(x.enteredState(2) / 6 + 2 * x.enteredState(3), {P});
+                           int falls = x.c >= 187 && (x.c - 187) % P79[L] == 0 ? 2 : 0;
+                           auto balls = positionsOfState(x.bullets, 10);
+                           bool fromL0 = L == 1 ? x.c > 240 && x.c % 180 == 0 : x.c > 240 && x.c % 340 == 0;
+                           bool fromL1 = L == 1 ? fromL0 : x.c > 240 && x.c % 340 == 170;
+                           if (fromL0 && x.launchers.size() > 0) balls.push_back(x.launchers[0]);
+                           if (fromL1 && x.launchers.size() > 1) balls.push_back(x.launchers[1]);
+                           k.times(falls + 2 * kickedBy(x.bullets, balls, 2, -1, 2500.0f), {P});
                        }});
         // Stage 1 at full life (volleys at tA and tB of M), stage 4 at a fifth of it.
         const int M1[2] = {400, 360}, A1[2] = {40, 40}, B1[2] = {240, 220};

@@ -1,7 +1,9 @@
 // The story and cut scenes as drawn, read from the recorded draw calls: the comic camera's glide and zoom,
 // the staff roll's lines and pictures, the music room's list and comment, the story list and pages, and
 // the picture story before the game.
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,28 @@
 #include "kit/image.h"
 
 namespace {
+
+// The lines of a text of the built data set, read here byte for byte (without line breaks).
+std::vector<std::string> dataLines(const std::string& path) {
+    std::ifstream in(std::string(TALVESK_GAME_DIR) + "/" + path, std::ios::binary);
+    std::vector<std::string> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(line);
+    }
+    return out;
+}
+
+// The first n whole characters of a cp932 text (lead bytes 0x81-0x9F and 0xE0-0xFC take their trail byte).
+std::string firstCharacters(const std::string& text, int n) {
+    size_t at = 0;
+    for (int i = 0; i < n && at < text.size(); i++) {
+        unsigned char b = static_cast<unsigned char>(text[at]);
+        at += (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC) ? 2 : 1;
+    }
+    return text.substr(0, std::min(at, text.size()));
+}
 
 class CutScenePicture : public MenuSceneFixture {
   protected:
@@ -193,13 +217,15 @@ TEST_F(CutScenePicture, TheMusicRoomsRowsAndComment) {
         EXPECT_EQ(rows[i].color, i == 2 ? PackColor(255, 255, 255) : PackColor(50, 50, 50)) << i;
     }
     EXPECT_EQ(rows[2].text, std::string("03: ") + musicTracks[2].title);
+    // Track 3's comment is the text 03, line by line.
+    const std::vector<std::string> lines = dataLines("dat/txt/musicroom/03.txt");
     const auto comment = only(all, "DrawTextWithFont");
-    ASSERT_EQ(comment.size(), room->comment.size());
-    ASSERT_GE(comment.size(), 2u);
+    ASSERT_GE(lines.size(), 2u);
+    ASSERT_EQ(comment.size(), lines.size());
     for (size_t j = 0; j < comment.size(); j++) {
         EXPECT_EQ(comment[j].x, 670) << j;
         EXPECT_EQ(comment[j].y, 200 + 25 * static_cast<int>(j)) << j;
-        EXPECT_EQ(comment[j].text, room->comment[j]) << j;
+        EXPECT_EQ(comment[j].text, lines[j]) << j;
         EXPECT_EQ(comment[j].color, PackColor(255, 255, 255));
     }
     const auto images = only(all, "DrawImageAt");
@@ -240,7 +266,8 @@ TEST_F(CutScenePicture, AStoryPagesTextPictureAndArrows) {
     prm.fromStorySelect = true;
     prm.storyIndex = 0;
     auto* page = make<StoryScene>(&prm);
-    const int lines = static_cast<int>(page->lines.size());
+    const std::vector<std::string> world = dataLines("dat/txt/story/world.txt");
+    const int lines = static_cast<int>(world.size());
     ASSERT_GT(lines * 25, 820 + 8) << "the world page scrolls";
     for (int f = 0; f < 2; f++) step({PadButton::Down});  // held: scroll 8
     for (int f = 0; f < 10; f++) step();                  // frame 12
@@ -249,10 +276,11 @@ TEST_F(CutScenePicture, AStoryPagesTextPictureAndArrows) {
     // Lines wholly outside the clip (24, 66)-(911, 886) may be left out; the others are all there.
     const auto texts = only(all, "DrawTextWithFont");
     ASSERT_GE(texts.size(), 33u);
+    ASSERT_LE(texts.size(), world.size());
     for (size_t i = 0; i < texts.size(); i++) {
         EXPECT_EQ(texts[i].x, 44) << i;
         EXPECT_EQ(texts[i].y, 66 + 25 * static_cast<int>(i) - 8) << i;
-        EXPECT_EQ(texts[i].text, page->lines[i]) << i;
+        EXPECT_EQ(texts[i].text, world[i]) << i;
         EXPECT_EQ(texts[i].color, PackColor(200, 200, 200)) << i;
     }
     const auto arrows = only(all, "DrawImageRotated");
@@ -292,7 +320,8 @@ TEST_F(CutScenePicture, ThePictureStorysCaptionAndCrossFade) {
     EXPECT_EQ(texts[0].x, 120);
     EXPECT_EQ(texts[0].y, 886);
     EXPECT_EQ(texts[0].color, PackColor(200, 200, 200));
-    EXPECT_EQ(texts[0].text, std::string(preGameCaptions[1]).substr(0, show->typedLength));
+    // Twenty frames on the new picture: a character on each odd frame, ten in all.
+    EXPECT_EQ(texts[0].text, firstCharacters(preGameCaptions[1], 10));
     EXPECT_EQ(texts[1].x, 5);
     EXPECT_EQ(texts[1].y, 942);
 }

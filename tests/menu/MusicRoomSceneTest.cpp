@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "BGM.h"
@@ -7,7 +8,6 @@
 #include "MusicTrack.h"
 #include "SavedData.h"
 #include "SceneId.h"
-#include "StoryScene.h"
 #include "kit/sound.h"
 
 class MusicRoom : public MenuSceneFixture {
@@ -28,10 +28,18 @@ class MusicRoom : public MenuSceneFixture {
         bgm.handle = 0;
         for (auto& t : SavedData::getInstance().musicUnlocked) t = 0;
     }
+    // The lines of comment text `number` of the built data set, read here byte for byte.
     static std::vector<std::string> commentFile(int number) {
         char path[64];
-        std::snprintf(path, sizeof path, "dat/txt/musicroom/%02d.txt", number);
-        return StoryScene::readLines(path);
+        std::snprintf(path, sizeof path, "/dat/txt/musicroom/%02d.txt", number);
+        std::ifstream in(std::string(TALVESK_GAME_DIR) + path, std::ios::binary);
+        std::vector<std::string> out;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            out.push_back(line);
+        }
+        return out;
     }
 };
 

@@ -21,11 +21,33 @@
 #include "TalkFixture.h"
 #include "TalkMgr.h"
 #include "TalkMgrEX.h"
+#include "kit/image.h"
 
 namespace {
 
 constexpr int PORTRAIT_Y = 150;
 constexpr int LIT = 255, DIM = 64;
+
+// The expression files of every face folder, by expression.
+const char* const FACE_FILES[16] = {"00.default", "01.ikari",    "02.komatta",       "03.mu",
+                                    "04.odoroki", "05.niconico", "06.kiri",          "07.kyoton",
+                                    "08.akire",   "09.ehhen",    "10.shobon",        "11.doya",
+                                    "12.keikai",  "13.aseri",    "14.aseriCloseEye", "15.defaultCloseEye"};
+// The heroine's folder, and the opening of opponent k's (1..6).
+const std::string HEROINE_FOLDER = "dat/image/talk/00.lirna";
+std::string opponentFolder(int k) { return "dat/image/talk/0" + std::to_string(k) + "."; }
+std::string faceFile(int expression) { return std::string("/") + FACE_FILES[expression] + ".png"; }
+const char* const BLUE_BOX = "dat/image/talk/textBackBlue.png";
+const char* const RED_BOX = "dat/image/talk/textBackRed.png";
+
+// Whether an image was loaded from a face file: its folder begins with `folder` (the opponents' folder
+// names after their number are content) and its name is `face`.
+bool isFace(int handle, const std::string& folder, const std::string& face) {
+    const std::string path = kit::ImageSource(handle);
+    return path.size() >= folder.size() + face.size() && path.compare(0, folder.size(), folder) == 0 &&
+           path.compare(path.size() - face.size(), face.size(), face) == 0 &&
+           path.find('/', folder.size()) == path.size() - face.size();
+}
 
 class TalkPicture : public TalkFixture {
   protected:
@@ -71,11 +93,13 @@ TEST_F(TalkPicture, WhoIsLitOnEachLineOfTheFirstFiveChapters) {
             EXPECT_EQ(faces[1].x, heroine ? 424 : 360);
             EXPECT_EQ(faces[1].tintR, heroine ? DIM : LIT);
             EXPECT_EQ(faces[1].tintB, heroine ? DIM : LIT);
-            const int face = heroine ? talk->heroineFaces[l.expression] : talk->opponentFaces[l.expression];
-            EXPECT_EQ(faces[heroine ? 0 : 1].handle, face);
+            EXPECT_TRUE(isFace(faces[heroine ? 0 : 1].handle,
+                               heroine ? HEROINE_FOLDER : opponentFolder(chapter + 1),
+                               faceFile(l.expression)))
+                << kit::ImageSource(faces[heroine ? 0 : 1].handle);
             const kit::DrawRecord* b = box();
             ASSERT_NE(b, nullptr);
-            EXPECT_EQ(b->handle, heroine ? talk->textBackBlue : talk->textBackRed);
+            EXPECT_STREQ(kit::ImageSource(b->handle), heroine ? BLUE_BOX : RED_BOX);
             const auto t = texts();
             ASSERT_EQ(t.size(), 2u);
             EXPECT_EQ(t[0].text, talkNames[l.speaker]);
@@ -203,7 +227,6 @@ TEST_F(TalkPicture, ANewLineSlidesInAndTheSpeakersChangeOver) {
 // the whole block.
 TEST_F(TalkPicture, TheExtraChaptersOpponentsOneLitAndOnTop) {
     make(5);
-    auto* ex = static_cast<TalkMgrEX*>(talk.get());
     const int start = boss.getTalkStartFrame();
     reachTalk();
     const int dx[4] = {-150, -50, 50, 150};
@@ -238,13 +261,15 @@ TEST_F(TalkPicture, TheExtraChaptersOpponentsOneLitAndOnTop) {
             EXPECT_EQ(top.x, 360 + dx[l.speaker - 1]);
             EXPECT_EQ(top.y, PORTRAIT_Y - 50);
             EXPECT_EQ(top.tintR, LIT);
-            EXPECT_EQ(top.handle, ex->exOpponentFaces[l.speaker - 1][l.expression]);
+            EXPECT_TRUE(isFace(top.handle, opponentFolder(l.speaker), faceFile(l.expression)))
+                << kit::ImageSource(top.handle);
         } else {
-            EXPECT_EQ(faces[0].handle, talk->heroineFaces[l.expression]);
+            EXPECT_TRUE(isFace(faces[0].handle, HEROINE_FOLDER, faceFile(l.expression)))
+                << kit::ImageSource(faces[0].handle);
         }
         const kit::DrawRecord* b = box();
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->handle, l.speaker == 0 ? talk->textBackBlue : talk->textBackRed);
+        EXPECT_STREQ(kit::ImageSource(b->handle), l.speaker == 0 ? BLUE_BOX : RED_BOX);
         const auto t = texts();
         ASSERT_EQ(t.size(), 2u);
         EXPECT_EQ(t[0].text, talkNames[l.speaker]);
@@ -255,6 +280,107 @@ TEST_F(TalkPicture, TheExtraChaptersOpponentsOneLitAndOnTop) {
         }
     }
     EXPECT_FALSE(talk->talking);
+}
+
+// The extra chapter's heroine stays off the screen until she has spoken. The chapter's own script opens
+// with her, so this runs a script whose first lines are the opponents': opponent 1 (face 1), opponent 2
+// (face 10), the heroine (face 2), opponent 1 again (face 2), then the end record.
+TEST_F(TalkPicture, TheExtraChaptersHeroineAppearsOnlyOnceSheHasSpoken) {
+    static DialogueLine script[DIALOGUE_LINES] = {};
+    script[0] = {1, 1, "one"};
+    script[1] = {2, 10, "two"};
+    script[2] = {0, 2, "three"};
+    script[3] = {1, 2, "four"};
+    script[4] = {7, 0, nullptr};
+    make(5);
+    talk->script = script;
+    talk->restartPreBattleTalk();
+    EXPECT_FALSE(talk->heroine.hasSpoken);
+    reachTalk();
+    struct Draw {
+        int x, y, tint, alpha;  // alpha -1: no blending
+    };
+    auto expectDraws = [&](const std::vector<Draw>& want, const char* text, bool blueBox) {
+        const auto faces = portraits();
+        ASSERT_EQ(faces.size(), want.size());
+        for (size_t i = 0; i < want.size(); i++) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(faces[i].x, want[i].x);
+            EXPECT_EQ(faces[i].y, want[i].y);
+            EXPECT_EQ(faces[i].tintR, want[i].tint);
+            EXPECT_EQ(faces[i].blendMode, want[i].alpha < 0 ? 0 : 1);
+            if (want[i].alpha >= 0) {
+                EXPECT_EQ(faces[i].blendStrength, want[i].alpha);
+            }
+        }
+        const kit::DrawRecord* b = box();
+        ASSERT_NE(b, nullptr);
+        EXPECT_STREQ(kit::ImageSource(b->handle), blueBox ? BLUE_BOX : RED_BOX);
+        const auto t = texts();
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_EQ(t[1].text.substr(0, 1), std::string(text).substr(0, 1));
+    };
+    // The talk's first frame: four opponents entering (slide 300 - 300 sin(pi/64) = 285.28, alpha 255 / 32),
+    // opponent 1 speaking (step 0, brightness 80) and drawn again on top; no heroine.
+    {
+        SCOPED_TRACE("first frame");
+        expectDraws(
+            {{495, 100, 80, 7}, {599, 100, 64, 7}, {699, 100, 64, 7}, {799, 100, 64, 7}, {495, 100, 80, 7}},
+            "one", false);
+        const auto faces = portraits();
+        ASSERT_EQ(faces.size(), 5u);
+        EXPECT_TRUE(isFace(faces[4].handle, "dat/image/talk/01.", "/01.ikari.png"));
+    }
+    for (int f = 0; f < 40; f++) frame();
+    {
+        SCOPED_TRACE("line 0 settled");
+        expectDraws({{210, 100, 255, -1},
+                     {374, 100, 64, -1},
+                     {474, 100, 64, -1},
+                     {574, 100, 64, -1},
+                     {210, 100, 255, -1}},
+                    "one", false);
+    }
+    frame({PadButton::Shot});
+    for (int f = 0; f < 40; f++) frame();
+    {
+        SCOPED_TRACE("line 1: opponent 2, still no heroine");
+        expectDraws({{274, 100, 64, -1},
+                     {310, 100, 255, -1},
+                     {474, 100, 64, -1},
+                     {574, 100, 64, -1},
+                     {310, 100, 255, -1}},
+                    "two", false);
+    }
+    frame({PadButton::Shot});
+    {
+        // Her first line: she is drawn first, one step (4) forward from -50, brightness 80; the opponents
+        // all step back by 4 (opponent 2 from 0 to 4).
+        SCOPED_TRACE("line 2: the heroine's first frame");
+        expectDraws({{-46, 150, 80, -1},
+                     {274, 100, 64, -1},
+                     {314, 100, 239, -1},
+                     {474, 100, 64, -1},
+                     {574, 100, 64, -1}},
+                    "three", true);
+        EXPECT_TRUE(isFace(portraits()[0].handle, HEROINE_FOLDER, "/02.komatta.png"));
+    }
+    for (int f = 0; f < 40; f++) frame();
+    frame({PadButton::Shot});
+    for (int f = 0; f < 40; f++) frame();
+    {
+        SCOPED_TRACE("line 3: the heroine stays, dimmed");
+        expectDraws({{-50, 150, 64, -1},
+                     {210, 100, 255, -1},
+                     {374, 100, 64, -1},
+                     {474, 100, 64, -1},
+                     {574, 100, 64, -1},
+                     {210, 100, 255, -1}},
+                    "four", false);
+        EXPECT_TRUE(isFace(portraits()[5].handle, "dat/image/talk/01.", "/02.komatta.png"));
+    }
+    frame({PadButton::Shot});
+    EXPECT_TRUE(ending.started) << "the end record follows";
 }
 
 }  // namespace

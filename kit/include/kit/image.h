@@ -27,3 +27,9 @@ int DrawImageQuadFloat(float x1, float y1, float x2, float y2, float x3, float y
 int DrawImageFile(int x, int y, const char* path, int transparent);  // load, draw, free
 // The sector from startPercent to endPercent of a full turn, from twelve o'clock clockwise.
 int DrawRingGauge(int cx, int cy, double endPercent, int image, double startPercent = 0.0);
+
+namespace kit {
+// The data file an image was loaded from (a tile: its sheet's), "" for made or unknown handles. Lets
+// tests tell which picture a draw used.
+const char* ImageSource(int image);
+}  // namespace kit

@@ -217,7 +217,9 @@ void DrawRotated(const char* op, float cx, float cy, double scale, double angle,
 int LoadImageToHandle(const char* path, int) {
     Pixels p;
     if (!LoadPicture(path, p)) return -1;
-    return AddImage(MakeImage(p));
+    Image image = MakeImage(p);
+    image.source = path;
+    return AddImage(std::move(image));
 }
 
 int LoadImageTiles(const char* path, int count, int across, int down, int tileWidth, int tileHeight,
@@ -246,6 +248,7 @@ int LoadImageTiles(const char* path, int count, int across, int down, int tileWi
         tile.v0 = static_cast<float>(y) / p.height;
         tile.u1 = static_cast<float>(x + tileWidth) / p.width;
         tile.v1 = static_cast<float>(y + tileHeight) / p.height;
+        tile.source = path;
         outHandles[i] = AddImage(tile);
     }
     return 0;
@@ -388,4 +391,9 @@ int DrawRingGauge(int cx, int cy, double endPercent, int image, double startPerc
     }
     PushTriangles(found->texture ? found->texture->id : 0, tri, count);
     return 0;
+}
+
+const char* kit::ImageSource(int image) {
+    Image* found = FindImage(image);
+    return found != nullptr ? found->source.c_str() : "";
 }

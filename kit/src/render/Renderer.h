@@ -34,6 +34,7 @@ struct Image {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     bool hasAlpha = true;
     bool renderTarget = false;
+    std::string source;  // the file it was loaded from (tiles: the sheet's), empty for made images
 };
 
 // The solid colour of one draw with the current tint and blend strength applied.
