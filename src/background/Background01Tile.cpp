@@ -14,7 +14,7 @@ Background01Tile::Background01Tile(int floorImage, int woodImage, const tinyxml2
     StageFile::require(floorXml != nullptr, "element != NULL", "src/SpriteRenderer", __LINE__, path, "floor");
     floor.load(floorXml);
     for (int i = 0; i < WOOD_COUNT; i++) {
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "wood_%d", i);
         const tinyxml2::XMLElement* woodXml = mapRoot->FirstChildElement(name);
         StageFile::require(woodXml != nullptr, "element != NULL", "src/SpriteRenderer", __LINE__, path, name);

@@ -36,9 +36,10 @@ TEST_P(PlaytestChapter5, FightsAllSeventeenPhasesTheSameWayTwice) {
     const int level = GetParam();
     std::string a = harnessOutput(level, std::to_string(level) + "a");
     ASSERT_FALSE(a.empty());
-    if (kHarnessRunsTwice)
+    if (kHarnessRunsTwice) {
         EXPECT_EQ(HarnessOutputWithoutTimings(a),
                   HarnessOutputWithoutTimings(harnessOutput(level, std::to_string(level) + "b")));
+    }
     std::string last = a.substr(a.rfind('{'));
     EXPECT_NE(last.find("\"bossPhasesFought\":17"), std::string::npos) << last;
     // The chapter's end leads to the ending comic, where the run stops.

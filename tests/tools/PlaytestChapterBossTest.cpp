@@ -46,8 +46,9 @@ TEST_P(PlaytestChapter3Boss, FightsAllTwelvePhasesTheSameWayTwice) {
               2);
     EXPECT_EQ(captured + failed, 6) << last;
     EXPECT_NE(first.find("{\"frame\":44500,"), std::string::npos);
-    if (kHarnessRunsTwice)
+    if (kHarnessRunsTwice) {
         EXPECT_EQ(HarnessOutputWithoutTimings(runHarness(args)), HarnessOutputWithoutTimings(first));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, PlaytestChapter3Boss, ::testing::Values(0, 1, 2));

@@ -58,8 +58,9 @@ TEST_P(PlaytestExtraChapters, TheExtraChapterRunsAllTwentyFivePhasesAndEnds) {
     EXPECT_EQ(captured + failed, 15) << summary;
     // The chapter ended: play is no longer the top scene.
     EXPECT_EQ(summary.find("\"scene\":8,"), std::string::npos) << summary;
-    if (kHarnessRunsTwice)
+    if (kHarnessRunsTwice) {
         EXPECT_EQ(HarnessOutputWithoutTimings(first), HarnessOutputWithoutTimings(harness(5, level, 120000)));
+    }
 }
 
 TEST_P(PlaytestExtraChapters, TheFurtherChapterRunsOnItsBossFiringNothing) {
@@ -72,8 +73,9 @@ TEST_P(PlaytestExtraChapters, TheFurtherChapterRunsOnItsBossFiringNothing) {
         summary.find("\"bossEncounter\":1,\"bossPhase\":2,\"bossActive\":false,\"bossPhasesFought\":2,"),
         std::string::npos)
         << summary;
-    if (kHarnessRunsTwice)
+    if (kHarnessRunsTwice) {
         EXPECT_EQ(HarnessOutputWithoutTimings(first), HarnessOutputWithoutTimings(harness(6, level, 24000)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EasyAndNormal, PlaytestExtraChapters, ::testing::Values(0, 1),

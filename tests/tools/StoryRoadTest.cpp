@@ -7,9 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -53,16 +53,20 @@ Road runRoad(const std::string& args, const char* menus, int skipFrame) {
                           " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return road;
-    const std::regex change(
-        R"(\{"frame":(\d+),"sceneChange":(\d+),"depth":\d+,"chapter":(-?\d+),"level":(-?\d+)\})");
-    const std::regex talk(R"(\{"frame":(\d+),"talking":(true|false),"line":(\d+),"chapter":(\d+)\})");
     char line[2048];
     while (std::fgets(line, sizeof line, pipe)) {
-        std::cmatch m;
-        if (std::regex_search(line, m, change)) {
-            road.scenes.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
-        } else if (std::regex_search(line, m, talk)) {
-            road.talks.push_back({std::stoi(m[1]), m[2] == "true", std::stoi(m[3]), std::stoi(m[4])});
+        const char* at = std::strstr(line, "{\"frame\":");
+        if (at == nullptr) continue;
+        Change c{};
+        Talk t{};
+        char talking[8] = {};
+        if (std::sscanf(at, "{\"frame\":%d,\"sceneChange\":%d,\"depth\":%*d,\"chapter\":%d,\"level\":%d}",
+                        &c.frame, &c.scene, &c.chapter, &c.level) == 4) {
+            road.scenes.push_back(c);
+        } else if (std::sscanf(at, "{\"frame\":%d,\"talking\":%7[a-z],\"line\":%d,\"chapter\":%d}", &t.frame,
+                               talking, &t.line, &t.chapter) == 4) {
+            t.talking = std::strcmp(talking, "true") == 0;
+            road.talks.push_back(t);
         }
     }
     int status = pclose(pipe);
