@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Helpers.h"
+#include "SaveFile.h"
 #include "kit/shell.h"
 
 namespace {
@@ -97,8 +98,7 @@ void saveConfig(const ConfigData& config) {
     text += std::string("GROUP_MOVE_HP,") + (config.moveHp ? "MOVE_HP_YES" : "MOVE_HP_NO") + "\r\n";
     text += "GROUP_BGM_VOLUME," + std::to_string(config.bgmVolume) + "\r\n";
     text += "GROUP_SE_VOLUME," + std::to_string(config.seVolume) + "\r\n";
-    FILE* f = std::fopen(kit::Cp932ToUtf8(keptPath()).c_str(), "wb");
-    if (f == nullptr) return;
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    // Written beside the old file and renamed over it: a write cut short keeps the old settings whole.
+    // A failed write goes unnoticed; the defaults are written again at the next start.
+    SaveFile::write(keptPath(), text.data(), text.size());
 }

@@ -112,15 +112,7 @@ Boss::Boss(Player* player, ItemRegistable* items, BulletEffectRegistable* effect
         }
     }
 
-    if (stage >= 0 && stage < BOSS_CHAPTERS) {
-        int c = counter.get();
-        encounter = bossAppearFrames[stage][1] < c ? 2 : (bossAppearFrames[stage][0] < c ? 1 : 0);
-    }
-    patternIndex = sumPhaseCountsBefore(stage);
-    if (encounter > 0) {
-        phase = opponentPhase = encounterFirstPhase(stage, encounter);
-        patternIndex += phase;
-    }
+    chooseEncounter();
     if (resumePhase > 0) {
         patternIndex += resumePhase;
         phase += resumePhase;
@@ -193,6 +185,27 @@ void Boss::replaceWaiter(int frames) {
 }
 
 bool Boss::talking() const { return talk != nullptr && talk->talking; }
+
+// The encounter the game counter has reached and its first phase: the encounters whose frames lie behind
+// the counter never come.
+void Boss::chooseEncounter() {
+    encounter = 0;
+    phase = opponentPhase = 0;
+    if (stage >= 0 && stage < BOSS_CHAPTERS) {
+        int c = GameCounter::getInstance().get();
+        encounter = bossAppearFrames[stage][1] < c ? 2 : (bossAppearFrames[stage][0] < c ? 1 : 0);
+    }
+    patternIndex = sumPhaseCountsBefore(stage);
+    if (encounter > 0) {
+        phase = opponentPhase = encounterFirstPhase(stage, encounter);
+        patternIndex += phase;
+    }
+}
+
+void Boss::followCounter() {
+    if (active || spellPracticeId != -1) return;
+    chooseEncounter();
+}
 
 void Boss::startEncounter(int e) {
     GameCounter::getInstance().holdThisFrame();

@@ -59,6 +59,10 @@ class Boss : public Task, public ISpellcardDisablable {
     void setTalkMgr(TalkMgr* talk, bool resumed);
     void notifyBackground(bool theLast);
     void dropEncounterReward(float x, float y);
+    // For a game counter moved ahead before the first encounter (the harness's jump to a later frame): the
+    // encounter is chosen again from the counter. Nothing changes while an encounter runs or in spell
+    // practice.
+    void followCounter();
 
     // For patterns.
     void moveTo(float x, float y, int frames);
@@ -126,6 +130,7 @@ class Boss : public Task, public ISpellcardDisablable {
   private:
     void replaceMover(BossMover* next);
     void replaceWaiter(int frames);
+    void chooseEncounter();
     void startEncounter(int e);
     void playHitSound(float percent) const;
     bool talking() const;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -121,4 +122,23 @@ TEST(AppQuitSignal, ASecondSigtermEndsTheProgramAtOnce) {
             _exit(0);
         },
         ::testing::KilledBySignal(SIGTERM), "");
+}
+
+// Either quit signal after either one ends the program at once: the first asked for the orderly end.
+TEST(AppQuitSignal, ASecondQuitSignalOfEitherKindEndsTheProgramAtOnce) {
+    const int pairs[][2] = {{SIGTERM, SIGINT}, {SIGINT, SIGTERM}, {SIGINT, SIGINT}};
+    for (const auto& pair : pairs) {
+        const int first = pair[0], second = pair[1];
+        EXPECT_EXIT(
+            {
+                kit::SelectBackend(kit::BackendKind::Null);
+                if (InitializeKit() != 0) _exit(3);
+                raise(first);
+                if (PumpWindowMessages() == 0) _exit(4);
+                raise(second);
+                _exit(0);
+            },
+            ::testing::KilledBySignal(second), "")
+            << strsignal(first) << " then " << strsignal(second);
+    }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +11,7 @@
 
 #include "ConfigData.h"
 #include "Helpers.h"
+#include "SaveFile.h"
 #include "kit/shell.h"
 
 namespace fs = std::filesystem;
@@ -128,5 +132,52 @@ TEST_F(Config, RemovedFileIsWrittenAgain) {
     EXPECT_FALSE(loadConfig().moveHp);
     fs::remove(configFile());
     EXPECT_TRUE(loadConfig().moveHp);
+    EXPECT_EQ(readAll(configFile()), DEFAULT_FILE);
+}
+
+// A save killed during its write (power cut, kill) or one whose temporary file cannot be made leaves the
+// old settings whole, and the next start reads them back.
+TEST_F(Config, SaveCutShortOrFailedKeepsTheOldFile) {
+    loadConfig();
+    ConfigData old;
+    old.windowMode = 2;
+    old.moveHp = false;
+    old.bgmVolume = 40;
+    old.seVolume = 70;
+    saveConfig(old);
+    const std::string oldText = readAll(configFile());
+    ASSERT_EQ(oldText,
+              "GROUP_WINDOW_MODE,WINDOW_MODE_WINDOW\r\nGROUP_MOVE_HP,MOVE_HP_NO\r\nGROUP_BGM_VOLUME,40\r\n"
+              "GROUP_SE_VOLUME,70\r\n");
+    ConfigData next;  // the defaults
+
+    // Killed before the first byte reached the disk.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SaveFile::beforeChunk = [](size_t, size_t) { raise(SIGKILL); };
+        saveConfig(next);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the write was not cut";
+    EXPECT_EQ(readAll(configFile()), oldText);
+    ConfigData back = loadConfig();
+    EXPECT_EQ(back.windowMode, 2);
+    EXPECT_FALSE(back.moveHp);
+    EXPECT_EQ(back.bgmVolume, 40);
+    EXPECT_EQ(back.seVolume, 70);
+
+    // The temporary file's name taken by a folder: the write fails, unnoticed, and the old file stays.
+    fs::path temporary = configFile().string() + ".tmp";
+    fs::remove_all(temporary);
+    fs::create_directory(temporary);
+    saveConfig(next);
+    EXPECT_EQ(readAll(configFile()), oldText);
+    fs::remove_all(temporary);
+
+    // Nothing left over stands in the way of the next save.
+    saveConfig(next);
     EXPECT_EQ(readAll(configFile()), DEFAULT_FILE);
 }

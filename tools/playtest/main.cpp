@@ -596,10 +596,14 @@ int main(int argc, char** argv) {
                 f->ms.reserve(static_cast<size_t>(options.frames));
         const Scene* lastTop = nullptr;
         bool counterSet = false;
-        if (gameScene() != nullptr && options.counter >= 0) {
+        // Straight to a later point of the first chapter played: the enemies and boss encounters before it
+        // never come, and the boss fights the next encounter as itself.
+        auto jumpCounter = [&options, &counterSet](const GameScene* game) {
             GameCounter::getInstance().set(static_cast<int>(options.counter));
+            if (game->getBoss() != nullptr) game->getBoss()->followCounter();
             counterSet = true;
-        }
+        };
+        if (gameScene() != nullptr && options.counter >= 0) jumpCounter(gameScene());
         bool talking = false;
         while (frames < options.frames) {
             setClock(frames);
@@ -633,12 +637,7 @@ int main(int argc, char** argv) {
                 if (looper->getTopSceneId() == options.untilScene && --options.untilCount == 0)
                     untilReached = true;
                 const GameScene* game = gameScene();
-                // Straight to a later point of the first chapter played (the enemies and encounters
-                // before it never come).
-                if (game != nullptr && options.counter >= 0 && !counterSet) {
-                    GameCounter::getInstance().set(static_cast<int>(options.counter));
-                    counterSet = true;
-                }
+                if (game != nullptr && options.counter >= 0 && !counterSet) jumpCounter(game);
                 if (options.trace)
                     std::printf(
                         "{\"frame\":%ld,\"sceneChange\":%d,\"depth\":%d,\"chapter\":%d,\"level\":%d}\n",

@@ -27,19 +27,27 @@ std::atomic<bool> g_quitRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the quit flag is set from a signal handler");
 
 // SIGTERM and SIGINT ask for the same orderly end as closing the window: the main loop sees the flag at
-// its next pump, whatever runs, and the saves follow. The handler goes back to the default at once, so a
-// second signal ends a program that can no longer reach its pump.
+// its next pump, whatever runs, and the saves follow. The first of them puts both signals back to the
+// default, so a second one of either kind ends a program that can no longer reach its pump.
 constexpr int QUIT_SIGNALS[] = {SIGTERM, SIGINT};
 struct sigaction g_previousActions[2];
 bool g_signalsInstalled = false;
 
-void onQuitSignal(int) { g_quitRequested.store(true); }
+void onQuitSignal(int) {
+    g_quitRequested.store(true);
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    for (int quitSignal : QUIT_SIGNALS) sigaction(quitSignal, &fallback, nullptr);  // async-signal-safe
+}
 
 void installQuitSignals() {
     if (g_signalsInstalled) return;
     struct sigaction action {};
     action.sa_handler = onQuitSignal;
+    // The other quit signal waits until the handler has set both back to the default.
     sigemptyset(&action.sa_mask);
+    for (int quitSignal : QUIT_SIGNALS) sigaddset(&action.sa_mask, quitSignal);
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     for (int i = 0; i < 2; i++) sigaction(QUIT_SIGNALS[i], &action, &g_previousActions[i]);
     g_signalsInstalled = true;

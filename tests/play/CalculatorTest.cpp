@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../play/FakePlayer.h"
+#include "FakePlayer.h"
 #include "Boss.h"
 #include "Calculator.h"
 #include "Enemy.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../play/GameSceneFixture.h"
+#include "GameSceneFixture.h"
 #include "Boss.h"
 #include "BossTables.h"
 #include "DialogueLine.h"

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "play/NullKitFixture.h"
+#include "NullKitFixture.h"
 #include "ItemFont.h"
 #include "kit/image.h"
 #include "kit/text.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "../play/NullKitFixture.h"
+#include "NullKitFixture.h"
 #include "Boss.h"
 #include "DebugMode.h"
 #include "GameCounter.h"
