@@ -409,8 +409,9 @@ TEST(BuildTreeProgram, RunsFromAnEmptyFolderWithTheBuildsDataAndSavesOnSigterm) 
     EXPECT_TRUE(game.savedBarrageData);
 }
 
-// Uninstalling removes every installed file and the data folder, and keeps what the install did not put:
-// another program's desktop entry, or a file of the user's inside the data folder (then the folder stays).
+// Uninstalling (with the install's DESTDIR) removes every installed file and the data folder, and keeps what
+// the install did not put: another program's desktop entry, or a file of the user's inside the data folder
+// (then the folder stays).
 TEST(Uninstall, RemovesWhatTheInstallPutAndKeepsForeignFiles) {
     struct Case {
         const char* what;
@@ -430,14 +431,15 @@ TEST(Uninstall, RemovesWhatTheInstallPutAndKeepsForeignFiles) {
         Outcome r = install(scratch + "/dest");
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
 
-        // The install's manifest lists every file it put, with DESTDIR in front.
+        // The install's manifest lists every file it put, without DESTDIR.
         std::ofstream manifest(scratch + "/manifest.txt");
         for (const auto& [path, size] : filesBelow(root))
-            if (path != c.foreign) manifest << (root / path).string() << "\n";
+            if (path != c.foreign) manifest << (fs::path(PREFIX) / path).string() << "\n";
         manifest.close();
         Outcome u =
             runToEnd({TALVESK_CMAKE, "-DMANIFEST=" + scratch + "/manifest.txt", "-DDATA_DIR=share/talvesk",
-                      "-P", std::string(TALVESK_SOURCE_DIR) + "/cmake/Uninstall.cmake"});
+                      "-P", std::string(TALVESK_SOURCE_DIR) + "/cmake/Uninstall.cmake"},
+                     {"DESTDIR=" + scratch + "/dest"});
         EXPECT_EQ(u.exitCode, 0) << c.what << u.out << u.err;
 
         auto left = filesBelow(root);
