@@ -65,3 +65,13 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+
+# Installs the game under PREFIX (DESTDIR honoured): `make install PREFIX=$HOME/.local` puts it in the
+# desktop's menu. `make uninstall` removes what the last install put (the build's install manifest).
+PREFIX ?= /usr/local
+.PHONY: install uninstall
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall

@@ -30,6 +30,7 @@ App::App(kit::BackendKind backend) {
     SetLogFileEnabled(0);
     SetFullScreenResolutionPolicy(0);
     SetWindowCaption("Talvesk");
+    SetWindowIconImage("dat/image/icon/talvesk.png");
 
     std::string savedDataFolder = getSaveFolderPath() + "SavedData";
     if (!isDirectory(savedDataFolder.c_str())) CreateFolder(savedDataFolder.c_str());

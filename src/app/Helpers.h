@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// The program's own version, as stored (two digits per part).
-constexpr const char* VERSION_TEXT = "00.09.06";
+// The program's own version, as stored (two digits per part); the build sets it from the project's version.
+constexpr const char* VERSION_TEXT = TALVESK_VERSION_TEXT;
 
 // Random values from the kit's seeded generator (everything that affects play).
 float randPlusMinus(float x);  // [-x, x] in steps of x/500000

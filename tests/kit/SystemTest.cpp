@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
+#include "kit/file.h"
 #include "kit/system.h"
 
 namespace {
@@ -76,4 +78,28 @@ TEST_F(NullKitTest, DebugTextKeepsLinesAsGivenUntilCleared) {
     for (int i = 0; i < 5000; i++) PrintDebugText("frame %d", i);
     EXPECT_LE(kit::DebugTextLines().size(), 1000u);
     EXPECT_EQ(kit::DebugTextLines().back(), "frame 4999");
+}
+
+// The window's icon comes from the data set; a file that cannot be read is refused with one debug line
+// naming it, and the kit still starts.
+TEST_F(NullKitTest, WindowIconIsReadFromTheDataSetOrRefusedWithADebugLine) {
+    const std::string oldRoot = kit::DataRoot();
+    kit::SetDataRoot(TALVESK_GAME_DIR);
+    struct Case {
+        const char* path;
+        int result;
+    };
+    for (Case c : {Case{"dat/image/icon/talvesk.png", 0}, Case{"dat/image/icon/none.png", -1},
+                   Case{"dat/bgm/game/0_0.ogg", -1}}) {
+        ClearDebugText();
+        EXPECT_EQ(SetWindowIconImage(c.path), c.result) << c.path;
+        if (c.result == 0) {
+            EXPECT_TRUE(kit::DebugTextLines().empty()) << c.path;
+        } else {
+            ASSERT_EQ(kit::DebugTextLines().size(), 1u) << c.path;
+            EXPECT_NE(kit::DebugTextLines()[0].find(c.path), std::string::npos) << kit::DebugTextLines()[0];
+        }
+    }
+    EXPECT_EQ(InitializeKit(), 0);
+    kit::SetDataRoot(oldRoot);
 }

@@ -1,5 +1,6 @@
 #include "Art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -216,6 +217,21 @@ void figure(Canvas& c, float cx, float top, float s, float lean, float sway, flo
     c.fill(ellipse(hx + 14 * s, headY - 11 * s, 4 * s, 2.5f * s, -0.4f), st.trim);
 }
 
+FigureStyle playerStyle(bool dress) {
+    return dress ? FigureStyle{{0.95f, 0.85f, 0.55f},
+                               {0.75f, 0.25f, 0.85f},
+                               {1.0f, 0.8f, 0.95f},
+                               {1.0f, 0.87f, 0.78f},
+                               true,
+                               {0.7f, 0.9f, 1.0f}}
+                 : FigureStyle{{0.30f, 0.18f, 0.12f},
+                               {0.85f, 0.15f, 0.20f},
+                               {0.97f, 0.97f, 1.0f},
+                               {1.0f, 0.87f, 0.78f},
+                               false,
+                               kWhite};
+}
+
 void playerBody(Canvas& c, int param) {
     bool dress = param >= 100;
     int pose = param % 100;
@@ -239,18 +255,7 @@ void playerBody(Canvas& c, int param) {
         frame = pose - 20;
     }
     sway = lean * 0.8f + std::sin(frame * 2.1f) * 0.6f;
-    FigureStyle st = dress ? FigureStyle{{0.95f, 0.85f, 0.55f},
-                                         {0.75f, 0.25f, 0.85f},
-                                         {1.0f, 0.8f, 0.95f},
-                                         {1.0f, 0.87f, 0.78f},
-                                         true,
-                                         {0.7f, 0.9f, 1.0f}}
-                           : FigureStyle{{0.30f, 0.18f, 0.12f},
-                                         {0.85f, 0.15f, 0.20f},
-                                         {0.97f, 0.97f, 1.0f},
-                                         {1.0f, 0.87f, 0.78f},
-                                         false,
-                                         kWhite};
+    FigureStyle st = playerStyle(dress);
     if (dress) c.glow(ellipse(32, 48, 14, 30), {1.0f, 0.6f, 1.0f}, 4.0f, 0.35f);
     figure(c, 32, 6 + vertical * -2, 1.0f, lean, sway, vertical, st);
 }
@@ -325,6 +330,35 @@ void bossFigure(Canvas& c, int chapter) {
     const FigureStyle& st = styles[chapter % 7];
     c.glow(ellipse(80, 100, 40, 70), light(st.dress, 0.4f), 10.0f, 0.35f);
     figure(c, 80, 10, 2.0f, 0, 0.3f, 0, st);
+}
+
+// The program's icon, at any size: the player character from the chest up on a night-sky badge, with a
+// few of the game's bullets around her. Drawn on a 64-unit grid scaled to the canvas.
+void appIcon(Canvas& c) {
+    const float u = static_cast<float>(c.width()) / 64.0f;
+    const Sdf badge = box(32 * u, 32 * u, 29 * u, 29 * u, 12 * u);
+    c.paint([&](float x, float y, Rgb& out, float& a) {
+        a = std::clamp(0.5f - badge(x, y), 0.0f, 1.0f);
+        out = mix({0.16f, 0.12f, 0.42f}, {0.03f, 0.04f, 0.14f}, std::clamp(y / (60 * u), 0.0f, 1.0f));
+        return a > 0.0f;
+    });
+    c.glow(circle(32 * u, 30 * u, 14 * u), {0.45f, 0.35f, 0.9f}, 9 * u, 0.5f);
+    c.fill(ringShape(32 * u, 30 * u, 23 * u, 0.7f * u), {0.7f, 0.8f, 1.0f}, 0.45f);
+    glowBall(c, 12 * u, 14 * u, 5 * u, kBulletColors[0]);
+    glowBall(c, 52 * u, 13 * u, 4 * u, kBulletColors[2]);
+    glowBall(c, 54 * u, 27 * u, 3 * u, kBulletColors[5]);
+    glowBall(c, 9 * u, 28 * u, 3 * u, kBulletColors[4]);
+    const FigureStyle st = playerStyle(false);
+    const float s = 1.25f * u, cx = 32 * u, headY = 6 * u + 16 * s;
+    figure(c, cx, 6 * u, s, 0, 0, 0, st);
+    // Up close her hair falls behind the shoulders: the neck and the dress's top come back in front of it.
+    c.fill(polygon({cx - 7 * s, headY + 12 * s, cx + 7 * s, headY + 12 * s, cx + 7.4f * s, headY + 20 * s,
+                    cx - 7.4f * s, headY + 20 * s}),
+           st.dress);
+    c.fill(polygon({cx - 4 * s, headY + 12 * s, cx + 4 * s, headY + 12 * s, cx, headY + 17 * s}), st.trim);
+    c.fill(capsule(cx, headY + 9 * s, cx, headY + 12 * s, 3 * s), st.skin);
+    c.keepInside(badge);
+    c.fill(subtract(badge, box(32 * u, 32 * u, 28 * u, 28 * u, 11 * u)), {0.75f, 0.8f, 1.0f}, 0.8f);
 }
 
 // ---- magic circles, rings and effects -----------------------------------------------------------
@@ -637,6 +671,8 @@ bool drawPicture(const Entry& e, Canvas& c) {
             c.text(k < static_cast<int>(t.size()) ? t[k] : "", tw / 2.0f, th / 2.0f, size, col, tw - 2.0f,
                    {0.05f, 0.05f, 0.15f}, th >= 30 ? 2.0f : 1.5f);
         });
+    } else if (look == "appIcon") {
+        appIcon(c);
     } else if (look == "icon") {
         Rgb col = e.param ? Rgb{1.0f, 0.75f, 0.3f} : Rgb{0.5f, 0.75f, 1.0f};
         c.fill(box(16, 16, 15, 15, 5), dark(col, 0.6f));

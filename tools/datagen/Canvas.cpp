@@ -191,6 +191,15 @@ void Canvas::text(const std::string& utf8, float cx, float cy, float size, Rgb c
         }
 }
 
+void Canvas::keepInside(const Sdf& shape) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float cover = std::clamp(0.5f - shape(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
+            float* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+            for (int k = 0; k < 4; ++k) p[k] *= cover;  // premultiplied: colour fades with opacity
+        }
+}
+
 void Canvas::drawOver(const Canvas& src, int x, int y) {
     for (int sy = 0; sy < src.h; ++sy)
         for (int sx = 0; sx < src.w; ++sx) {

@@ -40,6 +40,9 @@ class Canvas {
     void text(const std::string& utf8, float cx, float cy, float size, Rgb color, float maxWidth,
               Rgb edge = {0, 0, 0}, float edgeWidth = 2.0f);
 
+    // Keeps only what lies inside the shape (edge anti-aliased); everything else becomes transparent.
+    void keepInside(const Sdf& shape);
+
     // Composes another picture over this one with its top-left corner at (x, y).
     void drawOver(const Canvas& src, int x, int y);
 

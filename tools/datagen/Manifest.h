@@ -125,6 +125,7 @@ inline constexpr Entry kManifest[] = {
     {"dat/image/number/number.png",          Kind::Image, 320, 36, 10, 1, 0, "digits", 1, "0|1|2|3|4|5|6|7|8|9"},
     {"dat/image/menu/level/level2.png",      Kind::Image, 120, 120, 1, 3, 0, "labels", 1, "Easy|Normal|Hard"},
     {"dat/image/menu/level/sho.png",         Kind::Image, 63, 210, 1, 7, 0, "labels", 2, "一章|二章|三章|四章|五章|EX|番外"},
+    {"dat/image/icon/talvesk.png", Kind::Image, 64, 64, 1, 1, 0, "appIcon", 0, ""},  // the window's icon
     {"dat/image/icon/dress.png",   Kind::Image, 32, 32, 1, 1, 0, "icon", 1, "衣"},
     {"dat/image/icon/kyushu0.png", Kind::Image, 32, 32, 1, 1, 0, "icon", 0, "吸"},
     {"dat/image/icon/kyushu1.png", Kind::Image, 32, 32, 1, 1, 0, "icon", 1, "吸"},

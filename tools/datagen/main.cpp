@@ -1,5 +1,6 @@
-// datagen: writes the stand-in data tree (dat/) that the game reads.
-//   datagen --data <repo>/data --out <folder> [--jobs N]
+// datagen: writes the stand-in data tree (dat/) that the game reads, and the program's icons.
+//   datagen --data <repo>/data --out <folder> [--jobs N] [--icon SIZE PATH]...
+// Each --icon writes the program's icon as a SIZE x SIZE PNG at PATH (for the desktop's icon theme).
 // Pictures are drawn and sounds synthesized from the manifest; files under data/ are copied, text files
 // converted from UTF-8 to cp932. The same inputs always give byte-identical files.
 #include <iconv.h>
@@ -133,10 +134,19 @@ bool runJob(const Job& job) {
     return false;
 }
 
+constexpr const char* kUsage =
+    "usage: datagen --data <folder> --out <folder> [--jobs N] [--icon SIZE PATH]...\n";
+
+struct Icon {
+    int size;
+    fs::path path;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     fs::path dataDir, outDir;
+    std::vector<Icon> icons;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     const char* font = std::getenv("TALVESK_FONT_FILE");
     setFontFile(font && *font ? font : TALVESK_FONT_FILE);
@@ -178,15 +188,30 @@ int main(int argc, char** argv) {
             return sheet.writePng(argv[i + 1]) ? 0 : 1;
         } else if ((a == "--jobs" || a == "-j") && i + 1 < argc) {
             jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+        } else if (a == "--icon" && i + 2 < argc && std::atoi(argv[i + 1]) > 0 &&
+                   std::atoi(argv[i + 1]) <= 1024) {
+            icons.push_back({std::atoi(argv[i + 1]), argv[i + 2]});
+            i += 2;
         } else {
-            std::fprintf(stderr, "usage: datagen --data <folder> --out <folder> [--jobs N]\n");
+            std::fprintf(stderr, "%s", kUsage);
             return 2;
         }
     }
-    if (outDir.empty()) {
-        std::fprintf(stderr, "usage: datagen --data <folder> --out <folder> [--jobs N]\n");
+    if (outDir.empty() && icons.empty()) {
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
+    for (const Icon& icon : icons) {
+        Entry e{"", Kind::Image, icon.size, icon.size, 1, 1, 0, "appIcon", 0, ""};
+        Canvas c(icon.size, icon.size);
+        std::error_code ec;
+        fs::create_directories(icon.path.parent_path(), ec);
+        if (!drawPicture(e, c) || !c.writePng(icon.path.string())) {
+            fail("cannot write " + icon.path.string());
+            return 1;
+        }
+    }
+    if (outDir.empty()) return 0;
 
     auto start = std::chrono::steady_clock::now();
     std::vector<Job> work;

@@ -12,6 +12,9 @@ int SetWindowCaption(const char* text);            // cp932
 int ChangeWindowMode(int windowed);                // 1 window, 0 full screen (the default)
 int SetWindowScale(double scaleX, double scaleY);  // scaleY -1: same as scaleX
 int SetScreenFormat(int width, int height, int colorBits, int refreshRate);
+// The window's icon: a PNG or JPEG of the data set (cp932 path), read at once and shown from the window's
+// start (at once on an open window). -1, with one debug line naming the file, when it cannot be read.
+int SetWindowIconImage(const char* path);
 // 0 ready, nonzero failure. While the kit runs, SIGTERM and SIGINT end the frame loop as closing the
 // window does (a second one ends the program at once).
 int InitializeKit();

@@ -1,7 +1,9 @@
 // What a platform backend does for the kit: the window (or none), its events, frame
 // presentation and the device input read on demand.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kit {
 
@@ -13,6 +15,9 @@ struct WindowSettings {
     bool resizable = false;
     bool runWhileInactive = false;
     int screenWidth = 1280, screenHeight = 960;
+    // The window's icon, 8-bit RGBA rows (empty: the desktop's default icon).
+    int iconWidth = 0, iconHeight = 0;
+    std::vector<std::uint8_t> iconRgba;
 
     // The window's client size in window mode.
     int windowWidth() const;
@@ -33,6 +38,7 @@ class Backend {
     virtual void swap() = 0;
     virtual void applyWindowMode(const WindowSettings& settings) = 0;
     virtual void setCaption(const std::string& utf8) = 0;
+    virtual void setIcon(const WindowSettings&) {}
     virtual int padBits(int pad) = 0;
     virtual int mouseButtons() = 0;
     // Mouse position in virtual-screen coordinates.

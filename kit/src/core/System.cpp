@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/Backend.h"
 #include "core/InputState.h"
@@ -112,6 +114,17 @@ int SetFullScreenResolutionPolicy(int) { return 0; }
 int SetWindowCaption(const char* text) {
     g_settings.captionUtf8 = kit::Cp932ToUtf8(text ? text : "");
     if (g_backend) g_backend->setCaption(g_settings.captionUtf8);
+    return 0;
+}
+
+int SetWindowIconImage(const char* path) {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    if (!kit::LoadPictureRgba(path, width, height, rgba)) return -1;
+    g_settings.iconWidth = width;
+    g_settings.iconHeight = height;
+    g_settings.iconRgba = std::move(rgba);
+    if (g_backend) g_backend->setIcon(g_settings);
     return 0;
 }
 

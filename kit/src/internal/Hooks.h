@@ -26,6 +26,9 @@ ScreenPlacement PlaceScreen(int windowWidth, int windowHeight);
 // Pictures as the image loaders decode them, from bytes in memory (fuzzing): false for a broken or an
 // oversized picture; sizeOnly reads the header alone, as the null backend does.
 bool DecodePicture(const std::vector<std::uint8_t>& bytes, bool sizeOnly, int& width, int& height);
+// A picture of the data set decoded to 8-bit RGBA rows on any backend (the window's icon); false, with one
+// debug line naming the path, when it is missing, broken or oversized.
+bool LoadPictureRgba(const char* path, int& width, int& height, std::vector<std::uint8_t>& rgba);
 
 // Sound mixer. useDevice false: no audio device is opened (null backend / tests mix offline).
 bool SoundStartup(bool useDevice);

@@ -153,6 +153,7 @@ class GlBackend : public Backend {
         minimized_ = (flags & SDL_WINDOW_MINIMIZED) != 0;
         SDL_GetMouseState(&mouseX_, &mouseY_);
         SDL_StopTextInput();  // text events only while a text entry has the keyboard
+        setIcon(settings);
         openFirstPad();
         watchX11Display(window_);
         return true;
@@ -209,6 +210,17 @@ class GlBackend : public Backend {
     }
 
     void setCaption(const std::string& utf8) override { SDL_SetWindowTitle(window_, utf8.c_str()); }
+
+    // SDL copies the pixels into the window's icon property (X11: _NET_WM_ICON).
+    void setIcon(const WindowSettings& settings) override {
+        if (window_ == nullptr || g_displayLost.load() || settings.iconRgba.empty()) return;
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(settings.iconRgba.data()), settings.iconWidth, settings.iconHeight, 32,
+            settings.iconWidth * 4, SDL_PIXELFORMAT_RGBA32);
+        if (icon == nullptr) return;
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
 
     int padBits(int pad) override {
         if (pad != 1 || pad_ == nullptr) return 0;

@@ -7,6 +7,7 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "kit/kit.h"
@@ -123,11 +124,10 @@ bool DecodeJpeg(const std::vector<std::uint8_t>& bytes, bool sizeOnly, Pixels& o
     return out.width > 0 && out.height > 0;
 }
 
-// Reads a picture from the data root; on the null backend only its size. False (with one debug
-// line naming the path) when it is missing or broken.
-bool LoadPicture(const char* path, Pixels& out) {
+// Reads a picture from the data root; with sizeOnly only its size. False (with one debug line naming the
+// path) when it is missing or broken.
+bool LoadPicture(const char* path, Pixels& out, bool sizeOnly) {
     if (path == nullptr) return false;
-    bool sizeOnly = !UsingGl();
     std::vector<std::uint8_t> bytes = ReadWholeFile(kit::DataPath(path));
     bool ok = false;
     if (IsPng(bytes))
@@ -143,7 +143,19 @@ bool LoadPicture(const char* path, Pixels& out) {
     return ok;
 }
 
+// On the null backend only the size is read: nothing is drawn.
+bool LoadPicture(const char* path, Pixels& out) { return LoadPicture(path, out, !UsingGl()); }
+
 }  // namespace
+
+bool kit::LoadPictureRgba(const char* path, int& width, int& height, std::vector<std::uint8_t>& rgba) {
+    Pixels p;
+    if (!LoadPicture(path, p, false)) return false;
+    width = p.width;
+    height = p.height;
+    rgba = std::move(p.rgba);
+    return true;
+}
 
 bool kit::DecodePicture(const std::vector<std::uint8_t>& bytes, bool sizeOnly, int& width, int& height) {
     Pixels p;

@@ -1,0 +1,15 @@
+# The version as the game stores it (saves, fatal-error reports, the update check): two digits a part,
+# "00.09.06" for 0.9.6. The game shows it as "0.9.6" (getVersionString).
+set(TALVESK_VERSION_TEXT "")
+foreach(part MAJOR MINOR PATCH)
+  set(number ${PROJECT_VERSION_${part}})
+  if(number STREQUAL "")
+    set(number 0)
+  endif()
+  if(number LESS 10)
+    set(number "0${number}")
+  endif()
+  list(APPEND TALVESK_VERSION_TEXT ${number})
+endforeach()
+list(JOIN TALVESK_VERSION_TEXT "." TALVESK_VERSION_TEXT)
+unset(number)

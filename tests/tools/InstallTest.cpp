@@ -1,0 +1,451 @@
+// The install step of this build (`cmake --install`, as `make install` runs it) into a temporary DESTDIR:
+// the program, every file of the data set, the desktop entry, the icons and the AppStream metadata land
+// under the prefix and nowhere else; the desktop's own validators accept the entry and the metadata; the
+// installed program, started from an empty folder on a virtual X server, finds its data from its own
+// location, runs and ends on SIGTERM with exit 0 and its progress saved. The build-tree program does the
+// same with the build's data folder. The uninstall step removes what the install put and nothing else.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <tinyxml2.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Helpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* APP_ID = "io.talvesk.Talvesk";
+constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};
+// A prefix with a space: the desktop entry has to quote the program's path.
+const std::string PREFIX = "/opt/talvesk games";
+constexpr int LIMIT_MS = 120000;  // only a guard against a program that never ends
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string makeScratch(const char* name) {
+    std::string pattern = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/" + name + "-XXXXXX";
+    return mkdtemp(pattern.data()) != nullptr ? pattern : "";
+}
+
+// Starts a program in `folder` with extra environment ("NAME=value"), its output into files.
+pid_t start(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const std::string& folder, const std::string& outFile, const std::string& errFile,
+            int keepFd = -1) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0) _exit(125);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+        for (const std::string& e : env) {
+            size_t eq = e.find('=');
+            setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+        }
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+int waitExit(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+// Runs a program to its end.
+Outcome runToEnd(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                 const std::string& folder = "") {
+    Outcome r;
+    std::string scratch = makeScratch("run");
+    if (scratch.empty()) return r;
+    pid_t pid = start(args, env, folder, scratch + "/out", scratch + "/err");
+    if (pid > 0) r.exitCode = waitExit(pid);
+    r.out = readFile(scratch + "/out");
+    r.err = readFile(scratch + "/err");
+    fs::remove_all(scratch);
+    return r;
+}
+
+// Installs this build under PREFIX below `destdir`: the same install as `make install`, in its own
+// component so that the build's install_manifest.txt (what `make uninstall` removes) stays the user's.
+Outcome install(const std::string& destdir) {
+    return runToEnd({TALVESK_CMAKE, "--install", TALVESK_BUILD_DIR, "--component", "talvesk", "--prefix",
+                     PREFIX, "--strip"},
+                    {"DESTDIR=" + destdir});
+}
+
+// Every regular file below `folder`, by its path relative to it, with its size.
+std::map<std::string, uintmax_t> filesBelow(const fs::path& folder) {
+    std::map<std::string, uintmax_t> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file()) files[fs::relative(it->path(), folder).string()] = it->file_size();
+    }
+    return files;
+}
+
+std::set<std::string> entriesOf(const fs::path& folder) {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The keys of the desktop entry's main group.
+std::map<std::string, std::string> desktopKeys(const std::string& text) {
+    std::map<std::string, std::string> keys;
+    std::istringstream lines(text);
+    std::string line;
+    bool inEntry = false;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line[0] == '[') {
+            inEntry = line == "[Desktop Entry]";
+        } else if (inEntry && line.find('=') != std::string::npos) {
+            keys[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+        }
+    }
+    return keys;
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<png_byte> rgba;
+    const png_byte* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+bool readPng(const fs::path& path, Picture& out) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGBA;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba.resize(PNG_IMAGE_SIZE(image));
+    return png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
+}
+
+std::string findXvfb() {
+    for (const char* dir : {"/usr/bin", "/usr/local/bin"}) {
+        std::string path = std::string(dir) + "/Xvfb";
+        if (access(path.c_str(), X_OK) == 0) return path;
+    }
+    return "";
+}
+
+// Whether the process has its own SIGTERM handler: the kit installs it once the window is up.
+bool catchesSigterm(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("SigCgt:", 0) == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
+}
+
+struct GameRun {
+    int exitCode = -1;
+    std::string err, windowIcon;  // windowIcon: what xprop says of the window's _NET_WM_ICON
+    bool savedData = false, savedBarrageData = false;
+};
+
+// Starts `program` from an empty folder on its own virtual X server with a fresh save folder, lets it run
+// for a few seconds once it is up, reads its window's icon, ends it with SIGTERM and collects what it left.
+void runGameUntilSigterm(const std::string& program, GameRun& result) {
+    std::string xvfb = findXvfb();
+    ASSERT_FALSE(xvfb.empty()) << "Xvfb is missing (make deps installs it)";
+    std::string scratch = makeScratch("game");
+    ASSERT_FALSE(scratch.empty());
+    const std::string folder = scratch + "/empty", saves = scratch + "/saves";
+    fs::create_directories(folder);
+
+    // Xvfb picks a free display and writes its number once it takes connections.
+    int ready[2];
+    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+    pid_t server = start(
+        {xvfb, "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp", "-screen", "0", "1280x960x24"}, {},
+        "", scratch + "/xvfb.out", scratch + "/xvfb.err", ready[1]);
+    close(ready[1]);
+    std::string display;
+    char c;
+    pollfd p{ready[0], POLLIN, 0};
+    while (poll(&p, 1, LIMIT_MS) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') display += c;
+    close(ready[0]);
+
+    pid_t game = -1;
+    if (server > 0 && !display.empty()) {
+        // No data folder and no display driver are named: the program finds its data by itself.
+        // TALVESK_HEADLESS: nobody watches this display, so the start-up question takes its default.
+        game = start({program},
+                     {"DISPLAY=:" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                      "TALVESK_HEADLESS=1", "TALVESK_SAVE_ROOT=" + saves},
+                     folder, scratch + "/game.out", scratch + "/game.err");
+        bool up = false;
+        for (int waited = 0; game > 0 && !(up = catchesSigterm(game)) && waited < LIMIT_MS &&
+                             waitpid(game, nullptr, WNOHANG) == 0;
+             waited += 20)
+            usleep(20 * 1000);
+        if (up) {
+            sleep(3);
+            Outcome icon = runToEnd({"xprop", "-display", ":" + display, "-name", "Talvesk", "_NET_WM_ICON"});
+            result.windowIcon = icon.exitCode == 127 ? "xprop is missing (make deps installs it)" : icon.out;
+            kill(game, SIGTERM);
+            result.exitCode = waitExit(game);
+        } else if (game > 0) {
+            kill(game, SIGKILL);
+            waitExit(game);
+        }
+    }
+    if (server > 0) {
+        kill(server, SIGTERM);
+        waitExit(server);
+    }
+    result.err = readFile(scratch + "/game.err");
+    const std::string saved = saves + "/Kestrune/Talvesk/SavedData/";
+    result.savedData = fs::exists(saved + "SavedData.dat");
+    result.savedBarrageData = fs::exists(saved + "SavedDataBarrage.dat");
+    EXPECT_TRUE(entriesOf(folder).empty()) << "the program wrote into its working folder";
+    fs::remove_all(scratch);
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+}
+
+class Install : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        scratch = makeScratch("install");
+        Outcome r = install(scratch + "/dest");
+        installed = !scratch.empty() && r.exitCode == 0;
+        installLog = r.out + r.err;
+    }
+    static void TearDownTestSuite() {
+        if (!scratch.empty()) fs::remove_all(scratch);
+    }
+    void SetUp() override { ASSERT_TRUE(installed) << installLog; }
+
+    static fs::path root() { return scratch + "/dest" + PREFIX; }
+    static fs::path share() { return root() / "share"; }
+    static fs::path desktopFile() { return share() / "applications" / (std::string(APP_ID) + ".desktop"); }
+    static fs::path metainfoFile() { return share() / "metainfo" / (std::string(APP_ID) + ".metainfo.xml"); }
+
+    static inline std::string scratch, installLog;
+    static inline bool installed = false;
+};
+
+}  // namespace
+
+TEST_F(Install, PutsTheProgramAndEveryDataFileUnderThePrefixAndNothingElse) {
+    EXPECT_EQ(access((root() / "bin/talvesk").c_str(), X_OK), 0);
+    EXPECT_EQ(entriesOf(root()), (std::set<std::string>{"bin", "share"}));
+    EXPECT_EQ(entriesOf(root() / "bin"), (std::set<std::string>{"talvesk"}));
+    EXPECT_EQ(entriesOf(share()), (std::set<std::string>{"applications", "icons", "metainfo", "talvesk"}));
+    EXPECT_EQ(entriesOf(share() / "talvesk"), (std::set<std::string>{"dat", "dat2"}));
+    EXPECT_FALSE(fs::exists(PREFIX)) << "DESTDIR was not honoured";
+
+    // The data set as the build made it, file for file and byte count for byte count.
+    for (const char* tree : {"dat", "dat2"}) {
+        auto built = filesBelow(fs::path(TALVESK_GAME_DIR) / tree);
+        EXPECT_FALSE(built.empty()) << tree;
+        EXPECT_EQ(filesBelow(share() / "talvesk" / tree), built) << tree;
+    }
+}
+
+TEST_F(Install, IconsAtTheUsualSizesShowThePlayerOnABadgeWithTransparentCorners) {
+    std::set<std::string> sizes;
+    for (int size : ICON_SIZES) {
+        std::string name = std::to_string(size) + "x" + std::to_string(size);
+        sizes.insert(name);
+        Picture icon;
+        ASSERT_TRUE(readPng(share() / "icons/hicolor" / name / "apps" / (std::string(APP_ID) + ".png"), icon))
+            << name;
+        EXPECT_EQ(icon.width, size);
+        EXPECT_EQ(icon.height, size);
+        EXPECT_EQ(icon.at(0, 0)[3], 0) << name << ": the corner is outside the badge";
+        // The middle of the picture is her face: opaque skin colour.
+        const png_byte* face = icon.at(size / 2, size / 2);
+        EXPECT_EQ(face[3], 255) << name;
+        EXPECT_NEAR(face[0], 255, 8) << name;
+        EXPECT_NEAR(face[1], 222, 8) << name;
+        EXPECT_NEAR(face[2], 199, 8) << name;
+    }
+    EXPECT_EQ(entriesOf(share() / "icons/hicolor"), sizes);
+}
+
+TEST_F(Install, DesktopEntryStartsTheInstalledProgramByItsQuotedPathWithTheIcon) {
+    auto keys = desktopKeys(readFile(desktopFile()));
+    EXPECT_EQ(keys["Type"], "Application");
+    EXPECT_EQ(keys["Name"], "Talvesk");
+    EXPECT_EQ(keys["Exec"], "\"" + PREFIX + "/bin/talvesk\"");
+    EXPECT_EQ(keys["Icon"], APP_ID);
+    EXPECT_EQ(keys["Terminal"], "false");
+    EXPECT_NE(keys["Categories"].find("Game;"), std::string::npos) << keys["Categories"];
+}
+
+TEST_F(Install, MetadataNamesTheEntryLicencesRatingAndTheVersionTheTitleShows) {
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.LoadFile(metainfoFile().c_str()), tinyxml2::XML_SUCCESS);
+    const tinyxml2::XMLElement* component = doc.FirstChildElement("component");
+    ASSERT_NE(component, nullptr);
+    EXPECT_STREQ(component->Attribute("type"), "desktop-application");
+    auto text = [&](const char* name) {
+        const tinyxml2::XMLElement* e = component->FirstChildElement(name);
+        return std::string(e != nullptr && e->GetText() != nullptr ? e->GetText() : "");
+    };
+    EXPECT_EQ(text("id"), APP_ID);
+    EXPECT_EQ(text("name"), "Talvesk");
+    EXPECT_EQ(text("launchable"), std::string(APP_ID) + ".desktop");
+    EXPECT_EQ(text("metadata_license"), "CC0-1.0");
+    EXPECT_EQ(text("project_license"), "LicenseRef-proprietary");
+    const tinyxml2::XMLElement* rating = component->FirstChildElement("content_rating");
+    ASSERT_NE(rating, nullptr);
+    EXPECT_STREQ(rating->Attribute("type"), "oars-1.1");
+    std::map<std::string, std::string> attributes;
+    for (auto* a = rating->FirstChildElement("content_attribute"); a != nullptr;
+         a = a->NextSiblingElement("content_attribute"))
+        attributes[a->Attribute("id")] = a->GetText();
+    EXPECT_EQ(attributes, (std::map<std::string, std::string>{{"violence-cartoon", "moderate"},
+                                                              {"violence-fantasy", "moderate"}}));
+    const tinyxml2::XMLElement* releases = component->FirstChildElement("releases");
+    ASSERT_NE(releases, nullptr);
+    const tinyxml2::XMLElement* release = releases->FirstChildElement("release");
+    ASSERT_NE(release, nullptr);
+    EXPECT_EQ(release->Attribute("version"), getVersionString());
+}
+
+TEST_F(Install, DesktopAndAppStreamValidatorsAcceptTheInstalledFiles) {
+    Outcome desktop = runToEnd({"desktop-file-validate", desktopFile().string()});
+    ASSERT_NE(desktop.exitCode, 127) << "desktop-file-validate is missing (make deps installs it)";
+    EXPECT_EQ(desktop.exitCode, 0) << desktop.out << desktop.err;
+    EXPECT_EQ(desktop.out + desktop.err, "") << "warnings";
+
+    Outcome appstream = runToEnd({"appstreamcli", "validate", "--no-net", metainfoFile().string()});
+    ASSERT_NE(appstream.exitCode, 127) << "appstreamcli is missing (make deps installs it)";
+    EXPECT_EQ(appstream.exitCode, 0) << appstream.out << appstream.err;
+}
+
+TEST_F(Install, InstalledProgramPrintsItsVersionAndOptions) {
+    const std::string program = (root() / "bin/talvesk").string();
+    Outcome version = runToEnd({program, "--version"}, {}, "/");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "Talvesk " + getVersionString() + "\n");
+
+    Outcome help = runToEnd({program, "--help"}, {}, "/");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--editor", "--model-test", "--version", "--help"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    Outcome wrong = runToEnd({program, "--verison"}, {}, "/");
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.err.find("--verison"), std::string::npos) << wrong.err;
+    EXPECT_NE(wrong.err.find("--version"), std::string::npos) << "the usage follows";
+}
+
+// Nothing on standard error but the default answer to the start-up question (nobody watches the virtual
+// display): no missing data folder, no fatal-error report, no complaint of the kit.
+void expectOnlyTheStartQuestion(std::string err) {
+    const std::string head = "talvesk: message box \"";
+    for (size_t at; (at = err.find(head)) != std::string::npos;) {
+        size_t end = err.find(" -> ", at);
+        end = end == std::string::npos ? err.size() : std::min(err.size(), err.find('\n', end) + 1);
+        err.erase(at, end - at);
+    }
+    EXPECT_EQ(err, "");
+}
+
+TEST_F(Install, InstalledProgramRunsFromAnEmptyFolderAndSavesOnSigterm) {
+    GameRun game;
+    runGameUntilSigterm((root() / "bin/talvesk").string(), game);
+    EXPECT_EQ(game.exitCode, 0) << game.err;
+    expectOnlyTheStartQuestion(game.err);
+    EXPECT_TRUE(game.savedData);
+    EXPECT_TRUE(game.savedBarrageData);
+    // The data set's 64-pixel icon, set on the window for the desktop to show.
+    EXPECT_EQ(game.windowIcon.rfind("_NET_WM_ICON(CARDINAL) = \tIcon (64 x 64):", 0), 0u) << game.windowIcon;
+}
+
+TEST(BuildTreeProgram, RunsFromAnEmptyFolderWithTheBuildsDataAndSavesOnSigterm) {
+    GameRun game;
+    runGameUntilSigterm(std::string(TALVESK_BUILD_DIR) + "/talvesk", game);
+    EXPECT_EQ(game.exitCode, 0) << game.err;
+    expectOnlyTheStartQuestion(game.err);
+    EXPECT_TRUE(game.savedData);
+    EXPECT_TRUE(game.savedBarrageData);
+}
+
+// Uninstalling (with the install's DESTDIR) removes every installed file and the data folder, and keeps what
+// the install did not put: another program's desktop entry, or a file of the user's inside the data folder
+// (then the folder stays).
+TEST(Uninstall, RemovesWhatTheInstallPutAndKeepsForeignFiles) {
+    struct Case {
+        const char* what;
+        const char* foreign;  // below the prefix
+        bool dataFolderStays;
+    };
+    const Case cases[] = {
+        {"another program's desktop entry", "share/applications/other.desktop", false},
+        {"a file of the user's in the data folder", "share/talvesk/dat/notes.txt", true},
+    };
+    for (const Case& c : cases) {
+        std::string scratch = makeScratch("uninstall");
+        ASSERT_FALSE(scratch.empty());
+        const fs::path root = scratch + "/dest" + PREFIX;
+        fs::create_directories((root / c.foreign).parent_path());
+        std::ofstream(root / c.foreign) << "kept";
+        Outcome r = install(scratch + "/dest");
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+
+        // The install's manifest lists every file it put, without DESTDIR.
+        std::ofstream manifest(scratch + "/manifest.txt");
+        for (const auto& [path, size] : filesBelow(root))
+            if (path != c.foreign) manifest << (fs::path(PREFIX) / path).string() << "\n";
+        manifest.close();
+        Outcome u =
+            runToEnd({TALVESK_CMAKE, "-DMANIFEST=" + scratch + "/manifest.txt", "-DDATA_DIR=share/talvesk",
+                      "-P", std::string(TALVESK_SOURCE_DIR) + "/cmake/Uninstall.cmake"},
+                     {"DESTDIR=" + scratch + "/dest"});
+        EXPECT_EQ(u.exitCode, 0) << c.what << u.out << u.err;
+
+        auto left = filesBelow(root);
+        EXPECT_EQ(left.size(), 1u) << c.what;
+        EXPECT_EQ(readFile(root / c.foreign), "kept") << c.what;
+        EXPECT_EQ(fs::exists(root / "share/talvesk"), c.dataFolderStays) << c.what;
+        fs::remove_all(scratch);
+    }
+}
