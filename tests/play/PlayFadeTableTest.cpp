@@ -14,6 +14,7 @@
 #include "GetSpellcardEffect.h"
 #include "Image.h"
 #include "NullKitFixture.h"
+#include "Pause.h"
 #include "SE.h"
 #include "SpellCutIn.h"
 #include "TheLast.h"
@@ -361,6 +362,25 @@ TEST_F(PlayFades, BossDeathParticleFadesAndShrinks) {
         EXPECT_NEAR(r[0].scale, (255 - 2 * n) / 255.0, 1e-6) << n;
     }
     EXPECT_FALSE(p.update());
+}
+
+// The pause and after-death menus darken the whole screen with black at 128 under their entries;
+// nothing while closed.
+TEST_F(PlayFades, MenuOverlayDarkensTheScreen) {
+    Pause pause(false, false, nullptr, nullptr);
+    EXPECT_TRUE(drawn(pause).empty());
+    pause.openAfterDeath();
+    auto r = drawn(pause);
+    ASSERT_EQ(r.size(), 4u);  // the overlay, then the three entries
+    EXPECT_STREQ(r[0].op, "DrawRectShape");
+    EXPECT_EQ(r[0].x, 0.0f);
+    EXPECT_EQ(r[0].y, 0.0f);
+    EXPECT_EQ(r[0].x2, 1280.0f);
+    EXPECT_EQ(r[0].y2, 960.0f);
+    EXPECT_EQ(r[0].fill, 1);
+    EXPECT_EQ(r[0].color, PackColor(0, 0, 0));
+    EXPECT_EQ(r[0].blendMode, BLEND_ALPHA);
+    EXPECT_EQ(r[0].blendStrength, 128);
 }
 
 }  // namespace
