@@ -127,6 +127,25 @@ TEST_F(NullDrawTest, HandleRulesAndRecords) {
     EXPECT_EQ(r[1].handle, font);
     EXPECT_EQ(r[1].text, "42点");
     EXPECT_STREQ(r[2].op, "DrawRectShape");
+    EXPECT_EQ(r[2].x2, 3.0f);
+    EXPECT_EQ(r[2].y2, 4.0f);
+    EXPECT_EQ(r[2].fill, 1);
+
+    // Gauges, bars and lines are recorded with what sizes them.
+    kit::ClearDrawRecords();
+    DrawRectShape(63, 927, 833, 932, PackColor(255, 0, 0), 0);
+    DrawSegment(63, 40, 833, 920, PackColor(0, 64, 128), 1);
+    DrawRingGauge(448, 160, 37.5, img, 12.5);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].x2, 833.0f);
+    EXPECT_EQ(r[0].y2, 932.0f);
+    EXPECT_EQ(r[0].fill, 0);
+    EXPECT_STREQ(r[1].op, "DrawSegment");
+    EXPECT_EQ(r[1].x2, 833.0f);
+    EXPECT_EQ(r[1].y2, 920.0f);
+    EXPECT_STREQ(r[2].op, "DrawRingGauge");
+    EXPECT_EQ(r[2].percent, 37.5);
+    EXPECT_EQ(r[2].startPercent, 12.5);
 
     kit::ClearDrawRecords();
     EXPECT_EQ(FreeImageHandle(img, 0), 0);

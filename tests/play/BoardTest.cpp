@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "GameCounter.h"
 #include "GameData.h"
 #include "Image.h"
@@ -242,6 +245,71 @@ TEST_F(BoardTest, ItemRingsTurnWithTheFrame) {
     EXPECT_EQ(rings, 8);
     EXPECT_EQ(faces, 4);
     EXPECT_EQ(board.frame, 2);
+}
+
+// The panel, each row's labels and turning item pictures, and the frame around the player's area, by
+// place, picture, scale and colour.
+TEST_F(BoardTest, PanelRowsAndFrameByValue) {
+    Board board;
+    board.draw();
+    const Image& image = Image::getInstance();
+    const kit::DrawRecord* panel = recordAt("DrawImageAt", 896, 0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->handle, image.board);
+    struct Row {
+        int y;          // centre of the item pictures at x 971
+        int labelY;     // the label at x 996
+        int labelCell;  // 0 power, 1 bomb, 2 point, 3 graze, 4 money
+        const int* item;
+    };
+    const Row rows[] = {{212, 195, 1, image.itemBomb},
+                        {258, 241, 0, image.itemPower},
+                        {304, 287, 2, image.itemScore},
+                        {350, 333, 4, image.itemMoney},
+                        {0, 379, 3, nullptr}};
+    for (const Row& row : rows) {
+        const kit::DrawRecord* label = recordAt("DrawImageAt", 996, static_cast<float>(row.labelY));
+        ASSERT_NE(label, nullptr) << row.labelY;
+        EXPECT_EQ(label->handle, image.boardFont[row.labelCell]) << row.labelY;
+        if (row.item == nullptr) continue;
+        std::vector<std::pair<int, float>> pictures;  // handle, scale
+        for (const auto& r : recordsOf("DrawImageRotatedFloat"))
+            if (r.x == 971 && r.y == row.y) pictures.push_back({r.handle, r.scale});
+        using Pictures = std::vector<std::pair<int, float>>;
+        EXPECT_EQ(pictures, (Pictures{{row.item[1], 0.6f}, {row.item[1], 0.3f}, {row.item[0], 0.6f}}))
+            << row.y;
+    }
+    struct Line {
+        float x1, y1, x2, y2;
+    };
+    const Line lines[4] = {{63, 40, 833, 40}, {63, 40, 63, 920}, {833, 40, 833, 920}, {63, 920, 833, 920}};
+    auto segments = recordsOf("DrawSegment");
+    ASSERT_EQ(segments.size(), 4u);
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(segments[i].x, lines[i].x1) << i;
+        EXPECT_EQ(segments[i].y, lines[i].y1) << i;
+        EXPECT_EQ(segments[i].x2, lines[i].x2) << i;
+        EXPECT_EQ(segments[i].y2, lines[i].y2) << i;
+        EXPECT_EQ(segments[i].color, PackColor(0, 64, 128)) << i;
+    }
+}
+
+// The marker's height at several counts: 928 - 896 / bossAppearFrame x count, in float, truncated.
+TEST_F(BoardTest, ProgressMarkerHeightTable) {
+    Board board;
+    board.bossAppearFrame = 5850;  // chapter 1's final encounter
+    struct Row {
+        int count, y;
+    } rows[] = {{0, 928}, {1, 927}, {100, 912}, {2924, 480}, {4000, 315}, {5849, 32}, {5850, 32}};
+    for (const Row& row : rows) {
+        GameCounter::getInstance().set(row.count);
+        kit::ClearDrawRecords();
+        board.draw();
+        const kit::DrawRecord* marker = recordAt("DrawImageRotated", 923, static_cast<float>(row.y));
+        ASSERT_NE(marker, nullptr) << row.count;
+        EXPECT_EQ(marker->handle, Image::getInstance().playerBody);
+        EXPECT_FLOAT_EQ(marker->scale, 0.54f);
+    }
 }
 
 }  // namespace

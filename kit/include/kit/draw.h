@@ -11,10 +11,10 @@ constexpr int BLEND_ALPHA = 1;
 constexpr int BLEND_ADD = 2;
 constexpr int BLEND_WRITE_ALPHA = 17;  // writes colour and alpha as given (render targets)
 
-int SetBlendRule(int mode, int strength);       // strength clamped to 0..255
-int SetDrawTint(int r, int g, int b);           // multiplies everything drawn afterwards
-int SetSamplingFilter(int filter);              // 0 nearest pixel, 1 bilinear
-int SetAlphaTestRule(int mode, int reference);  // (-1, 0) restores the default rule
+int SetBlendRule(int mode, int strength);         // strength clamped to 0..255
+int SetDrawTint(int r, int g, int b);             // multiplies everything drawn afterwards
+int SetSamplingFilter(int filter);                // 0 nearest pixel, 1 bilinear
+int SetAlphaTestRule(int mode, int reference);    // (-1, 0) restores the default rule
 int SetClipRect(int x1, int y1, int x2, int y2);  // x2, y2 exclusive
 int SelectDrawTarget(int target);                 // a render-target image or DRAW_TARGET_SCREEN
 
@@ -40,9 +40,12 @@ struct DrawRecord {
     float x, y;      // main position argument
     int blendMode, blendStrength;
     int tintR, tintG, tintB;
-    std::string text;  // texts drawn (cp932)
-    unsigned int color = 0;  // shapes and texts: the colour passed (PackColor form)
-    float scale = 1.0f;      // rotated images: the scale passed
+    std::string text;                      // texts drawn (cp932)
+    unsigned int color = 0;                // shapes and texts: the colour passed (PackColor form)
+    float scale = 1.0f;                    // rotated images: the scale passed
+    float x2 = 0, y2 = 0;                  // rectangles and segments: the second corner or end point
+    int fill = 0;                          // rectangles: the fill flag passed
+    double percent = 0, startPercent = 0;  // ring gauges: the end and start percents passed
 };
 void SetDrawRecording(bool on);
 const std::vector<DrawRecord>& DrawRecords();

@@ -364,6 +364,7 @@ int DrawRingGauge(int cx, int cy, double endPercent, int image, double startPerc
     Image* found = FindImage(image);
     if (found == nullptr) return 0;
     Record("DrawRingGauge", image, static_cast<float>(cx), static_cast<float>(cy));
+    RecordPercents(endPercent, startPercent);
     double start = std::clamp(startPercent, 0.0, 100.0), end = std::clamp(endPercent, 0.0, 100.0);
     if (end <= start) return 0;
     const double turn = 6.283185307179586;

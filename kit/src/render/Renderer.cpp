@@ -541,13 +541,26 @@ bool Recording() { return s.recording; }
 
 void Record(const char* op, int handle, float x, float y, const char* text, unsigned int color) {
     if (!s.recording) return;
-    DrawRecord r{op,      handle,           x,    y, s.blendMode, s.blendStrength, s.tintR, s.tintG,
+    DrawRecord r{op,      handle,           x,     y,   s.blendMode, s.blendStrength, s.tintR, s.tintG,
                  s.tintB, text ? text : "", color, 1.0f};
     s.records.push_back(std::move(r));
 }
 
 void RecordScale(float scale) {
     if (s.recording && !s.records.empty()) s.records.back().scale = scale;
+}
+
+void RecordSecondPoint(float x2, float y2, int fill) {
+    if (!s.recording || s.records.empty()) return;
+    s.records.back().x2 = x2;
+    s.records.back().y2 = y2;
+    s.records.back().fill = fill;
+}
+
+void RecordPercents(double percent, double startPercent) {
+    if (!s.recording || s.records.empty()) return;
+    s.records.back().percent = percent;
+    s.records.back().startPercent = startPercent;
 }
 
 }  // namespace kit::render

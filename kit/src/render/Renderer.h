@@ -100,6 +100,10 @@ bool Recording();
 void Record(const char* op, int handle, float x, float y, const char* text = nullptr, unsigned int color = 0);
 // Sets the scale of the record just made (rotated images).
 void RecordScale(float scale);
+// The second point (and fill flag) of the shape just recorded.
+void RecordSecondPoint(float x2, float y2, int fill = 0);
+// The percents of the ring gauge just recorded.
+void RecordPercents(double percent, double startPercent);
 
 // Seams of the 3D layer, which draws with its own program and buffer between 2D batches. Only one
 // of the two queues holds vertices at a time: each flushes the other before it queues.

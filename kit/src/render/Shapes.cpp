@@ -52,6 +52,7 @@ void Band(float x1, float y1, float x2, float y2, float width, float fringe, Col
 
 int DrawRectShape(int x1, int y1, int x2, int y2, unsigned int color, int fill) {
     Record("DrawRectShape", 0, static_cast<float>(x1), static_cast<float>(y1), nullptr, color);
+    RecordSecondPoint(static_cast<float>(x2), static_cast<float>(y2), fill);
     if (!MakesGeometry()) return 0;
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
@@ -74,6 +75,7 @@ int DrawRectShape(int x1, int y1, int x2, int y2, unsigned int color, int fill) 
 
 int DrawSegment(int x1, int y1, int x2, int y2, unsigned int color, int thickness) {
     Record("DrawSegment", 0, static_cast<float>(x1), static_cast<float>(y1), nullptr, color);
+    RecordSecondPoint(static_cast<float>(x2), static_cast<float>(y2));
     if (!MakesGeometry()) return 0;
     Color c = ShapeColor(color);
     float t = static_cast<float>(std::max(1, thickness));
