@@ -50,11 +50,13 @@ App::App(kit::BackendKind backend) {
     ImageBullet::getInstance();
     SavedData::getInstance().load();
     SavedBarrageData::getInstance().load();
+    kit::SetDisplayLossSave(saveProgress);  // only once they hold what was loaded
     SE::getInstance().load(settings.seVolume);
     BGM::getInstance().volume = settings.bgmVolume;
 }
 
 App::~App() {
+    kit::SetDisplayLossSave(nullptr);
     looper.reset();
     ShutdownKit();
 }
@@ -126,9 +128,13 @@ bool App::runPass() {
     return true;
 }
 
-void App::finishLoop() {
+void App::saveProgress() {
     SavedData::getInstance().save();
     SavedBarrageData::getInstance().save();
+}
+
+void App::finishLoop() {
+    saveProgress();
     Settings settings = readSettings();
     // The home page lives on the maker's web server, a setting of the build; without one there is
     // nothing to offer.

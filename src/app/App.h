@@ -39,6 +39,8 @@ class App {
     };
     static Settings readSettings();
     static void chooseWindowMode(int windowMode);
+    // The progress and the statistics: written after the loop, or at once when the display goes away.
+    static void saveProgress();
 
     bool initFailed = false;
     std::unique_ptr<Looper> looper;

@@ -42,6 +42,12 @@ bool IsKitStarted();
 // Makes the next PumpWindowMessages return nonzero.
 void RequestQuit();
 
+// The display going away ends the program at once, with exit code 0: the graphics driver is not
+// given another call (it cannot be trusted once its display is gone). `save` runs first, on the frame
+// loop's thread, and writes what must not be lost; null: nothing is written. It may run from inside
+// any kit call that reaches the display, between frames or within one.
+void SetDisplayLossSave(void (*save)());
+
 // The debug text lines, oldest first (cp932).
 const std::vector<std::string>& DebugTextLines();
 

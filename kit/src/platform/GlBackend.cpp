@@ -9,6 +9,10 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -30,27 +34,55 @@ constexpr Sint16 kTriggerThreshold = 8000;
 
 // The X display going away (the server ended, the session closed). Xlib's default answer is exit(1)
 // from inside whatever X call noticed it: nothing is saved, and the exit's own clean-up then waits
-// on the dead connection for ever. Instead the loss is noted, the X calls that follow return at once,
-// and the frame loop ends as when the window is closed. libX11 is reached through the copy SDL
-// loaded, so the kit links nothing more.
+// on the dead connection for ever. A handler that returns is no better: the X call then fails, and
+// the GL driver does not check its calls. Mesa's software driver asks the window's size with
+// XGetGeometry whenever it draws to the window after a swap; the failed call leaves the size as
+// whatever its stack held (seen: 270 x 0), the driver makes the window's buffers that size, and its
+// drawing threads crash on the frame's blit while the program is saving. So the loss ends the program
+// on the spot, from inside the X call, before the driver gets its answer: what must not be lost is
+// written (SetDisplayLossSave), and the process ends with exit code 0 without the driver's clean-up.
+// Only the frame loop's thread ends it: a loss noticed elsewhere is acted on at the loop's next pump
+// or present. libX11 is reached through the copy SDL loaded, so the kit links nothing more.
 std::atomic<bool> g_displayLost{false};
+std::atomic<void (*)()> g_displayLossSave{nullptr};
+std::atomic<bool> g_endingAfterLoss{false};
+pthread_t g_loopThread;
+
+// A write to the dead server's socket raises SIGPIPE, whose default ends the program before anything
+// is saved. Ignored while the window is on X, the write fails and Xlib reports the loss instead.
+struct sigaction g_previousPipeAction;
+bool g_pipeIgnored = false;
 
 using XIOErrorHandlerFn = int (*)(Display*);
 using XIOErrorExitHandlerFn = void (*)(Display*, void*);
 
+// Saves and ends the process once the display is lost, on the loop's thread. Returns when the display
+// is still there, on another thread, and while the save itself runs (a save that fails ends through
+// the fatal-error report, whose own pump then sees a closed window).
+void endIfDisplayLost() {
+    if (!g_displayLost.load() || !pthread_equal(pthread_self(), g_loopThread)) return;
+    if (g_endingAfterLoss.exchange(true)) return;
+    if (void (*save)() = g_displayLossSave.load()) save();
+    std::fflush(nullptr);
+    _exit(0);
+}
+
 int onDisplayLost(Display*) {
     if (!g_displayLost.exchange(true)) std::fprintf(stderr, "talvesk: the display went away\n");
+    endIfDisplayLost();
     return 0;
 }
 
 void keepRunningAfterDisplayLoss(Display*, void*) {}
 
 // A request the server refused, as the server ending tears the window down under a frame being shown:
-// Xlib's default prints it and exits. The display counts as lost from then on.
+// Xlib's default prints it and exits. The display counts as lost from then on: the driver's size
+// query fails the same way.
 int onDisplayError(Display*, XErrorEvent* error) {
     if (!g_displayLost.exchange(true))
         std::fprintf(stderr, "talvesk: the display refused a request (X error %d); ending\n",
                      static_cast<int>(error->error_code));
+    endIfDisplayLost();
     return 0;
 }
 
@@ -65,12 +97,24 @@ void watchX11Display(SDL_Window* window) {
     auto setErrorHandler = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(dlsym(x11, "XSetErrorHandler"));
     auto setExitHandler = reinterpret_cast<void (*)(Display*, XIOErrorExitHandlerFn, void*)>(
         dlsym(x11, "XSetIOErrorExitHandler"));
-    // Without the exit handler (libX11 before 1.7) Xlib still exits, but the clean-up no longer waits.
+    g_loopThread = pthread_self();
+    // Without the exit handler (libX11 before 1.7) a loss noticed off the loop's thread still exits.
     if (setHandler != nullptr) setHandler(onDisplayLost);
     if (setErrorHandler != nullptr) setErrorHandler(onDisplayError);
     if (setExitHandler != nullptr)
         setExitHandler(info.info.x11.display, keepRunningAfterDisplayLoss, nullptr);
     dlclose(x11);  // SDL keeps the library loaded
+    if (!g_pipeIgnored) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        g_pipeIgnored = sigaction(SIGPIPE, &ignore, &g_previousPipeAction) == 0;
+    }
+}
+
+void restorePipeSignal() {
+    if (g_pipeIgnored) sigaction(SIGPIPE, &g_previousPipeAction, nullptr);
+    g_pipeIgnored = false;
 }
 
 // Pad buttons 1..12 (bits 4..15) in the usual order of PC pads: the four face buttons from the
@@ -100,6 +144,7 @@ class GlBackend : public Backend {
     bool start(const WindowSettings& settings, std::string& error) override {
         settings_ = settings;
         g_displayLost.store(false);
+        g_endingAfterLoss.store(false);
         // The kit's own handlers turn SIGTERM and SIGINT into a quit (System.cpp).
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, settings.runWhileInactive ? "1" : "0");
@@ -160,7 +205,8 @@ class GlBackend : public Backend {
     }
 
     void stop() override {
-        // A lost display takes no more calls: window, context and SDL are left to the process's end.
+        // A lost display takes no more calls: window, context and SDL are left to the process's end
+        // (reached when a save after the loss failed and the fatal-error report shuts the kit down).
         if (g_displayLost.load()) {
             pad_ = nullptr;
             context_ = nullptr;
@@ -168,6 +214,7 @@ class GlBackend : public Backend {
             padsStarted_ = videoStarted_ = false;
             return;
         }
+        restorePipeSignal();
         closePad();
         if (context_) SDL_GL_DeleteContext(context_);
         context_ = nullptr;
@@ -181,6 +228,7 @@ class GlBackend : public Backend {
     }
 
     bool pumpEvents() override {
+        endIfDisplayLost();
         if (g_displayLost.load()) return true;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
@@ -192,7 +240,11 @@ class GlBackend : public Backend {
         return closed_ || g_displayLost.load();
     }
 
-    void drawableSize(int& width, int& height) override { SDL_GL_GetDrawableSize(window_, &width, &height); }
+    // Asked first when a frame is shown, before anything is drawn to the window.
+    void drawableSize(int& width, int& height) override {
+        endIfDisplayLost();
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+    }
 
     void swap() override {
         if (!g_displayLost.load()) SDL_GL_SwapWindow(window_);
@@ -396,5 +448,7 @@ class GlBackend : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> MakeGlBackend() { return std::make_unique<GlBackend>(); }
+
+void SetDisplayLossSave(void (*save)()) { g_displayLossSave.store(save); }
 
 }  // namespace kit

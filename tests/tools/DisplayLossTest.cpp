@@ -1,0 +1,196 @@
+// The game in a real window on its own X server (Xvfb) loses its display: the server is killed while the
+// game's frame loop is about to sleep between two frames, so the next call to reach the display is the
+// GL driver's query of the window's size as the frame is shown. The progress and the statistics must
+// reach the disk whole and the program end with exit code 0: at the logo, in the stage editor and in
+// the model test scene (whose frame the driver crashed on while the saves were being written). A
+// SIGPIPE, which a write to the dead server's socket raises, must not end it either.
+//
+// The moment is exact: the game's main thread is traced until it enters the frame-pacing sleep (the
+// kit's only sleep, made once per frame by the frame loop), held there while the server is killed,
+// then let go.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const std::string& folder, int keepFd = -1) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+        for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+int exitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+
+int waitExit(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return exitCodeOf(status);
+}
+
+// Traces the main thread of `pid` until it enters its `count`-th sleep; false if it ended first (then
+// `ended` holds its exit code).
+bool holdAtSleep(pid_t pid, int count, int& ended) {
+    if (ptrace(PTRACE_SEIZE, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD)) != 0) return false;
+    if (ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr) != 0) return false;
+    int status = 0;
+    int seen = 0;
+    while (waitpid(pid, &status, __WALL) == pid) {
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            ended = exitCodeOf(status);
+            return false;
+        }
+        int signal = 0;
+        if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+            user_regs_struct regs{};
+            ptrace(PTRACE_GETREGS, pid, nullptr, &regs);
+            bool entering = static_cast<long>(regs.rax) == -ENOSYS;
+            bool sleeping = regs.orig_rax == SYS_clock_nanosleep || regs.orig_rax == SYS_nanosleep;
+            if (entering && sleeping && ++seen == count) return true;
+        } else if (status >> 16 == 0 && WSTOPSIG(status) != SIGTRAP) {
+            signal = WSTOPSIG(status);  // a signal for the game: pass it on
+        }
+        ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(signal)));
+    }
+    return false;
+}
+
+std::string findXvfb() {
+    for (const char* dir : {"/usr/bin", "/usr/local/bin"}) {
+        std::string path = std::string(dir) + "/Xvfb";
+        if (access(path.c_str(), X_OK) == 0) return path;
+    }
+    return "";
+}
+
+bool readLine(int fd, std::string& line, int limitMs) {
+    line.clear();
+    char c;
+    while (true) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, limitMs) <= 0) return false;
+        if (read(fd, &c, 1) != 1) return false;
+        if (c == '\n') return true;
+        line += c;
+    }
+}
+
+struct LossCase {
+    const char* name;
+    const char* option;  // the game's command-line option, "" for the logo
+    bool sigpipe;        // a SIGPIPE comes before the loss
+};
+
+void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
+
+class DisplayLoss : public ::testing::TestWithParam<LossCase> {
+  protected:
+    void SetUp() override {
+        xvfb = findXvfb();
+        if (xvfb.empty()) GTEST_SKIP() << "no Xvfb";
+        folder = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/displayloss-" + GetParam().name;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(saved());
+        // A window, so that no start-up question is asked.
+        std::ofstream(saved() + "Config.dat", std::ios::binary) << "GROUP_WINDOW_MODE,WINDOW_MODE_WINDOW\r\n";
+    }
+    void TearDown() override {
+        for (pid_t* pid : {&game, &server}) {
+            if (*pid > 0) {
+                kill(*pid, SIGKILL);
+                waitExit(*pid);
+            }
+        }
+        if (!folder.empty()) std::filesystem::remove_all(folder);
+    }
+    std::string saved() const { return folder + "/saves/Kestrune/Talvesk/SavedData/"; }
+
+    std::string xvfb, folder;
+    pid_t server = -1, game = -1;
+};
+
+constexpr int LIMIT_MS = 120000;
+
+}  // namespace
+
+TEST_P(DisplayLoss, WritesTheProgressWholeAndEndsWithExitCodeZero) {
+    const LossCase& c = GetParam();
+    int ready[2];
+    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+    server = spawn(
+        {xvfb, "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp", "-screen", "0", "1280x960x24"}, {},
+        "", ready[1]);
+    close(ready[1]);
+    std::string display;
+    bool serverUp = readLine(ready[0], display, LIMIT_MS);
+    close(ready[0]);
+    ASSERT_TRUE(serverUp && !display.empty()) << "Xvfb did not start";
+
+    std::vector<std::string> args = {std::string(TALVESK_BUILD_DIR) + "/talvesk"};
+    if (*c.option != '\0') args.push_back(c.option);
+    game = spawn(args,
+                 {"DISPLAY=:" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                  "TALVESK_SAVE_ROOT=" + folder + "/saves"},
+                 folder);
+    ASSERT_GT(game, 0);
+
+    int ended = -1;
+    ASSERT_TRUE(holdAtSleep(game, 30, ended))
+        << "the game ended (exit " << ended << ") before its frames ran";
+    if (c.sigpipe) kill(game, SIGPIPE);
+    kill(server, SIGKILL);
+    waitExit(server);
+    server = -1;
+    ptrace(PTRACE_DETACH, game, nullptr, nullptr);  // fails when a signal has already ended it
+    int exitCode = waitExit(game);
+    game = -1;
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(saved() + "SavedData.dat"));
+    EXPECT_TRUE(std::filesystem::exists(saved() + "SavedDataBarrage.dat"));
+    for (const auto& entry : std::filesystem::directory_iterator(saved()))
+        EXPECT_EQ(entry.path().extension(), ".dat") << entry.path();
+    // Whole: the next start reads both and checks their digests (a bad one stops it with exit code 99).
+    pid_t check = spawn({std::string(TALVESK_BUILD_DIR) + "/playtest", "--frames", "2", "--save-root",
+                         folder + "/saves", "--data", TALVESK_GAME_DIR},
+                        {}, folder);
+    EXPECT_EQ(waitExit(check), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameEditorAndModelTest, DisplayLoss,
+                         ::testing::Values(LossCase{"game", "", false}, LossCase{"editor", "--editor", false},
+                                           LossCase{"modeltest", "--model-test", false},
+                                           LossCase{"modeltest_sigpipe", "--model-test", true}),
+                         [](const ::testing::TestParamInfo<LossCase>& info) {
+                             return std::string(info.param.name);
+                         });
