@@ -14,6 +14,7 @@
 #include "SE.h"
 #include "SavedBarrageData.h"
 #include "SavedData.h"
+#include "SceneCatalog.h"
 #include "TestScene.h"
 #include "TotalPlayTime.h"
 #include "kit/draw.h"
@@ -108,7 +109,7 @@ void App::run(ToolScene tool) {
 }
 
 void App::startLoop(ToolScene tool) {
-    looper = std::make_unique<Looper>();
+    looper = std::make_unique<Looper>(&SceneCatalog::build);
     if (tool == ToolScene::Editor) {
         looper->startToolScene(std::make_shared<BGEditorScene>(looper.get(), nullptr));
     } else if (tool == ToolScene::ModelTest) {

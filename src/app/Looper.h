@@ -14,7 +14,7 @@ class Looper : public ISceneChangedListener {
     using SceneBuilder = std::function<std::shared_ptr<Scene>(int sceneId, ISceneChangedListener* listener,
                                                               const ScenePrmBase* prm)>;
 
-    Looper();  // the game's scenes, starting with the logo
+    // Starts with the scene the builder makes for the logo id (the game hands in SceneCatalog::build).
     explicit Looper(SceneBuilder builder);
     ~Looper() override;
     Looper(const Looper&) = delete;
@@ -33,9 +33,6 @@ class Looper : public ISceneChangedListener {
     Scene* getTopScene() const { return scenes.empty() ? nullptr : scenes.back().scene.get(); }
     int getStackDepth() const { return static_cast<int>(scenes.size()); }
     const Fps& getFps() const { return *fps; }
-
-    static std::shared_ptr<Scene> buildGameScene(int sceneId, ISceneChangedListener* listener,
-                                                 const ScenePrmBase* prm);
 
   protected:
     // Updates the top scene n times; stops early when the stack empties (false) or the top scene changes.

@@ -9,7 +9,6 @@
 #include "GameScenePrm.h"
 #include "Looper.h"
 #include "SceneId.h"
-#include "kit/file.h"
 
 namespace {
 
@@ -226,23 +225,12 @@ TEST_F(LooperTest, DestroysItsScenesBottomFirst) {
     }
 }
 
-TEST(LooperScenes, EveryIdBuildsItsSceneExceptBackReservedAndExit) {
-    // The game scene's backgrounds read their stage files.
-    std::string oldRoot = kit::DataRoot();
-    kit::SetDataRoot(TALVESK_FIXTURES "/background");
-    for (int id = 0; id < SceneId::Count; id++) {
-        std::shared_ptr<Scene> scene = Looper::buildGameScene(id, nullptr, nullptr);
-        bool noScene = id == SceneId::Back || id == SceneId::Reserved || id == SceneId::Exit;
-        EXPECT_EQ(scene == nullptr, noScene) << "id " << id;
-    }
-    kit::SetDataRoot(oldRoot);
-}
-
 TEST(LooperDeathTest, AnIdWithoutASceneIsAFatalError) {
     for (int id : {static_cast<int>(SceneId::Reserved), -1, SceneId::Count, 1000}) {
         EXPECT_EXIT(
             {
-                Looper looper;
+                Journal journal;
+                TestLooper looper(&journal);
                 looper.onSceneChanged(id, true, nullptr, 0);
             },
             ::testing::ExitedWithCode(99), "Looper::onSceneChanged")
