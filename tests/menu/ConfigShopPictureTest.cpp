@@ -12,13 +12,6 @@ namespace {
 
 class ConfigShopPicture : public MenuTest {
   protected:
-    static std::vector<kit::DrawRecord> drawn(Scene& scene) {
-        kit::ClearDrawRecords();
-        kit::SetDrawRecording(true);
-        scene.draw();
-        kit::SetDrawRecording(false);
-        return kit::DrawRecords();
-    }
     static const kit::DrawRecord* at(const std::vector<kit::DrawRecord>& all, const char* op, float x,
                                      float y) {
         for (const auto& r : all)

@@ -3,7 +3,6 @@
 // the picture story before the game.
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,18 +19,6 @@
 #include "kit/image.h"
 
 namespace {
-
-// The lines of a text of the built data set, read here byte for byte (without line breaks).
-std::vector<std::string> dataLines(const std::string& path) {
-    std::ifstream in(std::string(TALVESK_GAME_DIR) + "/" + path, std::ios::binary);
-    std::vector<std::string> out;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out.push_back(line);
-    }
-    return out;
-}
 
 // The first n whole characters of a cp932 text (lead bytes 0x81-0x9F and 0xE0-0xFC take their trail byte).
 std::string firstCharacters(const std::string& text, int n) {

@@ -21,6 +21,7 @@
 #include "SE.h"
 #include "SavedBarrageData.h"
 #include "SavedData.h"
+#include "Scene.h"
 #include "Toast.h"
 #include "app/SaveFolderFixture.h"
 #include "kit/draw.h"
@@ -142,6 +143,14 @@ class MenuTest : public SaveFolderTest {
             SE::getInstance().request[i] = false;
         }
         return out;
+    }
+    // The draw calls of one picture of the scene, recorded.
+    static std::vector<kit::DrawRecord> drawn(Scene& scene) {
+        kit::ClearDrawRecords();
+        kit::SetDrawRecording(true);
+        scene.draw();
+        kit::SetDrawRecording(false);
+        return kit::DrawRecords();
     }
     static std::vector<std::string> messages() {
         const auto& queue = Toast::getInstance().getMessages();

@@ -1,8 +1,11 @@
 // Story and cut scenes driven frame by frame on the null kit with a scripted pad, a recording scene
 // listener, and the singletons they touch put back between tests.
 #pragma once
+#include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../play/GameSceneFixture.h"
 #include "../play/NullKitFixture.h"
@@ -56,6 +59,17 @@ class MenuSceneFixture : public NullKitSuite {
         if (listener.requests.empty()) step();
     }
     static bool sound(int id) { return SE::getInstance().request[id]; }
+    // The lines of a text of the built data set, read here byte for byte (without line breaks).
+    static std::vector<std::string> dataLines(const std::string& path) {
+        std::ifstream in(std::string(TALVESK_GAME_DIR) + "/" + path, std::ios::binary);
+        std::vector<std::string> out;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            out.push_back(line);
+        }
+        return out;
+    }
 
     RecordingSceneListener listener;
     std::unique_ptr<Scene> scene;

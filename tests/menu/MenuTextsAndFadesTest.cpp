@@ -25,13 +25,6 @@ const unsigned WHITE = PackColor(255, 255, 255);
 
 class MenuTexts : public MenuTest {
   protected:
-    static std::vector<kit::DrawRecord> drawn(Scene& scene) {
-        kit::ClearDrawRecords();
-        kit::SetDrawRecording(true);
-        scene.draw();
-        kit::SetDrawRecording(false);
-        return kit::DrawRecords();
-    }
     static std::vector<kit::DrawRecord> at(const std::vector<kit::DrawRecord>& all, const char* op, float x,
                                            float y) {
         std::vector<kit::DrawRecord> out;

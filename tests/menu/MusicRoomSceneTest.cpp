@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "BGM.h"
@@ -31,15 +30,8 @@ class MusicRoom : public MenuSceneFixture {
     // The lines of comment text `number` of the built data set, read here byte for byte.
     static std::vector<std::string> commentFile(int number) {
         char path[64];
-        std::snprintf(path, sizeof path, "/dat/txt/musicroom/%02d.txt", number);
-        std::ifstream in(std::string(TALVESK_GAME_DIR) + path, std::ios::binary);
-        std::vector<std::string> out;
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            out.push_back(line);
-        }
-        return out;
+        std::snprintf(path, sizeof path, "dat/txt/musicroom/%02d.txt", number);
+        return dataLines(path);
     }
 };
 

@@ -10,8 +10,6 @@
 // then let go.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
@@ -27,36 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/ChildProcess.h"
+
 namespace {
-
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const std::string& folder, int keepFd = -1) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-        }
-        if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
-        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
-        for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-int exitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
-
-int waitExit(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return exitCodeOf(status);
-}
 
 // Traces the main thread of `pid` until it enters its `count`-th sleep; false if it ended first (then
 // `ended` holds its exit code).
@@ -85,26 +56,6 @@ bool holdAtSleep(pid_t pid, int count, int& ended) {
     return false;
 }
 
-std::string findXvfb() {
-    for (const char* dir : {"/usr/bin", "/usr/local/bin"}) {
-        std::string path = std::string(dir) + "/Xvfb";
-        if (access(path.c_str(), X_OK) == 0) return path;
-    }
-    return "";
-}
-
-bool readLine(int fd, std::string& line, int limitMs) {
-    line.clear();
-    char c;
-    while (true) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, limitMs) <= 0) return false;
-        if (read(fd, &c, 1) != 1) return false;
-        if (c == '\n') return true;
-        line += c;
-    }
-}
-
 struct LossCase {
     const char* name;
     const char* option;  // the game's command-line option, "" for the logo
@@ -125,12 +76,8 @@ class DisplayLoss : public ::testing::TestWithParam<LossCase> {
         std::ofstream(saved() + "Config.dat", std::ios::binary) << "GROUP_WINDOW_MODE,WINDOW_MODE_WINDOW\r\n";
     }
     void TearDown() override {
-        for (pid_t* pid : {&game, &server}) {
-            if (*pid > 0) {
-                kill(*pid, SIGKILL);
-                waitExit(*pid);
-            }
-        }
+        killAndReap(game);
+        killAndReap(server);
         if (!folder.empty()) std::filesystem::remove_all(folder);
     }
     std::string saved() const { return folder + "/saves/Kestrune/Talvesk/SavedData/"; }
@@ -145,32 +92,22 @@ constexpr int LIMIT_MS = 120000;
 
 TEST_P(DisplayLoss, WritesTheProgressWholeAndEndsWithExitCodeZero) {
     const LossCase& c = GetParam();
-    int ready[2];
-    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
-    server = spawn(
-        {xvfb, "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp", "-screen", "0", "1280x960x24"}, {},
-        "", ready[1]);
-    close(ready[1]);
-    std::string display;
-    bool serverUp = readLine(ready[0], display, LIMIT_MS);
-    close(ready[0]);
-    ASSERT_TRUE(serverUp && !display.empty()) << "Xvfb did not start";
+    std::string display = startXvfb(xvfb, server, LIMIT_MS);
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
 
     std::vector<std::string> args = {std::string(TALVESK_BUILD_DIR) + "/talvesk"};
     if (*c.option != '\0') args.push_back(c.option);
-    game = spawn(args,
-                 {"DISPLAY=:" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                  "TALVESK_SAVE_ROOT=" + folder + "/saves"},
-                 folder);
+    game = spawnChild(args,
+                      {"DISPLAY=:" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                       "TALVESK_SAVE_ROOT=" + folder + "/saves"},
+                      folder);
     ASSERT_GT(game, 0);
 
     int ended = -1;
     ASSERT_TRUE(holdAtSleep(game, 30, ended))
         << "the game ended (exit " << ended << ") before its frames ran";
     if (c.sigpipe) kill(game, SIGPIPE);
-    kill(server, SIGKILL);
-    waitExit(server);
-    server = -1;
+    killAndReap(server);
     ptrace(PTRACE_DETACH, game, nullptr, nullptr);  // fails when a signal has already ended it
     int exitCode = waitExit(game);
     game = -1;
@@ -181,9 +118,9 @@ TEST_P(DisplayLoss, WritesTheProgressWholeAndEndsWithExitCodeZero) {
     for (const auto& entry : std::filesystem::directory_iterator(saved()))
         EXPECT_EQ(entry.path().extension(), ".dat") << entry.path();
     // Whole: the next start reads both and checks their digests (a bad one stops it with exit code 99).
-    pid_t check = spawn({std::string(TALVESK_BUILD_DIR) + "/playtest", "--frames", "2", "--save-root",
-                         folder + "/saves", "--data", TALVESK_GAME_DIR},
-                        {}, folder);
+    pid_t check = spawnChild({std::string(TALVESK_BUILD_DIR) + "/playtest", "--frames", "2", "--save-root",
+                              folder + "/saves", "--data", TALVESK_GAME_DIR},
+                             {}, folder);
     EXPECT_EQ(waitExit(check), 0);
 }
 

@@ -5,11 +5,8 @@
 // location, runs and ends on SIGTERM with exit 0 and its progress saved. The build-tree program does the
 // same with the build's data folder. The uninstall step removes what the install put and nothing else.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <tinyxml2.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,6 +23,8 @@
 #include <vector>
 
 #include "Helpers.h"
+#include "tools/ChildProcess.h"
+#include "tools/PngPicture.h"
 
 namespace fs = std::filesystem;
 
@@ -50,38 +48,6 @@ std::string makeScratch(const char* name) {
     return mkdtemp(pattern.data()) != nullptr ? pattern : "";
 }
 
-// Starts a program in `folder` with extra environment ("NAME=value"), its output into files.
-pid_t start(const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const std::string& folder, const std::string& outFile, const std::string& errFile,
-            int keepFd = -1) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0) _exit(125);
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
-        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
-        for (const std::string& e : env) {
-            size_t eq = e.find('=');
-            setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
-        }
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-int waitExit(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 struct Outcome {
     int exitCode = -1;
     std::string out, err;
@@ -93,7 +59,7 @@ Outcome runToEnd(const std::vector<std::string>& args, const std::vector<std::st
     Outcome r;
     std::string scratch = makeScratch("run");
     if (scratch.empty()) return r;
-    pid_t pid = start(args, env, folder, scratch + "/out", scratch + "/err");
+    pid_t pid = spawnChild(args, env, folder, toFile(scratch + "/out"), toFile(scratch + "/err"));
     if (pid > 0) r.exitCode = waitExit(pid);
     r.out = readFile(scratch + "/out");
     r.err = readFile(scratch + "/err");
@@ -144,32 +110,6 @@ std::map<std::string, std::string> desktopKeys(const std::string& text) {
     return keys;
 }
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<png_byte> rgba;
-    const png_byte* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-};
-
-bool readPng(const fs::path& path, Picture& out) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.rgba.resize(PNG_IMAGE_SIZE(image));
-    return png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
-}
-
-std::string findXvfb() {
-    for (const char* dir : {"/usr/bin", "/usr/local/bin"}) {
-        std::string path = std::string(dir) + "/Xvfb";
-        if (access(path.c_str(), X_OK) == 0) return path;
-    }
-    return "";
-}
-
 // Whether the process has its own SIGTERM handler: the kit installs it once the window is up.
 bool catchesSigterm(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -197,27 +137,18 @@ void runGameUntilSigterm(const std::string& program, GameRun& result) {
     const std::string folder = scratch + "/empty", saves = scratch + "/saves";
     fs::create_directories(folder);
 
-    // Xvfb picks a free display and writes its number once it takes connections.
-    int ready[2];
-    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
-    pid_t server = start(
-        {xvfb, "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp", "-screen", "0", "1280x960x24"}, {},
-        "", scratch + "/xvfb.out", scratch + "/xvfb.err", ready[1]);
-    close(ready[1]);
-    std::string display;
-    char c;
-    pollfd p{ready[0], POLLIN, 0};
-    while (poll(&p, 1, LIMIT_MS) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') display += c;
-    close(ready[0]);
+    pid_t server = -1;
+    const std::string display =
+        startXvfb(xvfb, server, LIMIT_MS, toFile(scratch + "/xvfb.out"), toFile(scratch + "/xvfb.err"));
 
     pid_t game = -1;
     if (server > 0 && !display.empty()) {
         // No data folder and no display driver are named: the program finds its data by itself.
         // TALVESK_HEADLESS: nobody watches this display, so the start-up question takes its default.
-        game = start({program},
-                     {"DISPLAY=:" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                      "TALVESK_HEADLESS=1", "TALVESK_SAVE_ROOT=" + saves},
-                     folder, scratch + "/game.out", scratch + "/game.err");
+        game = spawnChild({program},
+                          {"DISPLAY=:" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                           "TALVESK_HEADLESS=1", "TALVESK_SAVE_ROOT=" + saves},
+                          folder, toFile(scratch + "/game.out"), toFile(scratch + "/game.err"));
         bool up = false;
         for (int waited = 0; game > 0 && !(up = catchesSigterm(game)) && waited < LIMIT_MS &&
                              waitpid(game, nullptr, WNOHANG) == 0;
