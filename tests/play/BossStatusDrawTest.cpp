@@ -206,7 +206,8 @@ TEST_F(BossStatusDraw, SpellCardPartsAndPhaseStars) {
     EXPECT_EQ(title->text, std::string(spellNameTable[0][3]));
     // A bomb in the phase: the bonus shows 0.
     boss->disableSpellcard();
-    value = at(status(), "DrawFormattedTextWithFont", 596, 20);
+    const std::vector<kit::DrawRecord> afterBomb = status();
+    value = at(afterBomb, "DrawFormattedTextWithFont", 596, 20);
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->text, "0");
 }
