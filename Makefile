@@ -33,6 +33,7 @@ test: deps test-normal test-asan test-fuzz
 # Every test alone in any order (ctest), then all of them in shuffled order in one process per shard,
 # JOBS shards side by side: no test may lean on what an earlier one left behind. Nothing is retried.
 test-normal: build
+	bash scripts/check-includes.sh
 	cd $(BUILD) && $(HEADLESS_ENV) ctest --output-on-failure --schedule-random -j $(JOBS)
 	$(HEADLESS_ENV) bash scripts/test-shards.sh $(BUILD)/talvesk_tests $(JOBS)
 

@@ -45,11 +45,11 @@ def sprite(tag, oid, name, pos, angle=(0, 0, 0), scale=(1, 1, 1), size=(1, 1), t
 
 
 def model(oid, name, pos, angle=(UPRIGHT, 0, 0), scale=(1, 1, 1), ind="    "):
-    s = '%s<MV1Renderer objectId="%d" name="%s">\n' % (ind, oid, name)
+    s = '%s<ModelRenderer objectId="%d" name="%s">\n' % (ind, oid, name)
     s += vec("Pos", *pos, ind=ind + "    ")
     s += vec("Angle", *angle, ind=ind + "    ")
     s += vec("Scale", *scale, ind=ind + "    ")
-    s += "%s</MV1Renderer>\n" % ind
+    s += "%s</ModelRenderer>\n" % ind
     return s
 
 

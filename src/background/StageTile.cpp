@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "MV1Renderer.h"
+#include "ModelRenderer.h"
 #include "SpriteAnimation.h"
 #include "SpriteRenderer.h"
 #include "kit/system.h"
@@ -35,8 +35,8 @@ StageTile::StageTile(Kind kind, const std::vector<int>& textureList, const std::
                 }
                 object = sprite;
             }
-        } else if (kind == Kind::Models && std::strcmp(tag, "MV1Renderer") == 0) {
-            auto* model = new MV1Renderer();
+        } else if (kind == Kind::Models && std::strcmp(tag, "ModelRenderer") == 0) {
+            auto* model = new ModelRenderer();
             model->load(e);
             model->setModel(pick(models, model->getObjectId(), "model"));
             object = model;

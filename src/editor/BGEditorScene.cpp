@@ -11,7 +11,7 @@
 #include "EditorSpriteRenderer.h"
 #include "InspectorView.h"
 #include "Keyboard.h"
-#include "MV1Renderer.h"
+#include "ModelRenderer.h"
 #include "MainMenuView.h"
 #include "MouseCursor.h"
 #include "SpriteRenderer.h"
@@ -33,7 +33,7 @@ BGEditorScene::BGEditorScene(ISceneChangedListener* listener, const ScenePrmBase
     menu->setVisible(true);
     cameraInspector->setVisible(false);
     windows = {inspector, cameraInspector, menu};
-    tasks.push_back(new DxGUI::MouseCursor());
+    tasks.push_back(new Gui::MouseCursor());
     extras.push_back(new Board());
     selectedObject = selectedImage = selectedModel = 0;
     camera = new Camera(1);
@@ -44,7 +44,7 @@ BGEditorScene::BGEditorScene(ISceneChangedListener* listener, const ScenePrmBase
 
 BGEditorScene::~BGEditorScene() {
     delete camera;  // puts the kit's camera and fog back as they were
-    for (DxGUI::Window* w : windows) delete w;
+    for (Gui::Window* w : windows) delete w;
     for (Task* t : tasks) delete t;
     for (Task* t : extras) delete t;
     for (Object* o : objects) delete o;
@@ -65,7 +65,7 @@ bool BGEditorScene::update() {
     }
     for (Object* o : objects) o->update();
     for (Task* t : extras) t->update();
-    for (DxGUI::Window* w : windows) w->update();
+    for (Gui::Window* w : windows) w->update();
     for (Task* t : tasks) t->update();
     camera->update();
     return true;
@@ -74,19 +74,19 @@ bool BGEditorScene::update() {
 void BGEditorScene::draw() {
     for (Object* o : objects) o->draw();
     for (Task* t : extras) t->draw();
-    for (DxGUI::Window* w : windows) w->draw();
+    for (Gui::Window* w : windows) w->draw();
     for (Task* t : tasks) t->draw();
     camera->draw();
 }
 
 Editor::InspectorView* BGEditorScene::getInspector() const {
-    for (DxGUI::Window* w : windows)
+    for (Gui::Window* w : windows)
         if (auto* inspector = dynamic_cast<Editor::InspectorView*>(w)) return inspector;
     return nullptr;
 }
 
 Editor::CameraInspectorView* BGEditorScene::getCameraInspector() const {
-    for (DxGUI::Window* w : windows)
+    for (Gui::Window* w : windows)
         if (auto* inspector = dynamic_cast<Editor::CameraInspectorView*>(w)) return inspector;
     return nullptr;
 }
@@ -123,8 +123,8 @@ void BGEditorScene::removeObject(Object* object) {
 void BGEditorScene::copyObject(Object* object) {
     if (auto* sprite = dynamic_cast<SpriteRenderer*>(object)) {
         addObject(new SpriteRenderer(*sprite));
-    } else if (auto* model = dynamic_cast<MV1Renderer*>(object)) {
-        addObject(new MV1Renderer(*model));
+    } else if (auto* model = dynamic_cast<ModelRenderer*>(object)) {
+        addObject(new ModelRenderer(*model));
     }
 }
 
@@ -178,7 +178,7 @@ void BGEditorScene::runCommand(int id) {
                                "[Object] Create Model", MESSAGE_OK);
                 break;
             }
-            addObject(new MV1Renderer(model));
+            addObject(new ModelRenderer(model));
             break;
         }
         case DeleteObject:
@@ -244,8 +244,8 @@ bool BGEditorScene::saveMap() {
     for (Object* o : objects) {
         if (dynamic_cast<SpriteRenderer*>(o) != nullptr) {
             o->save("SpriteRenderer", root, &document);
-        } else if (dynamic_cast<MV1Renderer*>(o) != nullptr) {
-            o->save("MV1Renderer", root, &document);
+        } else if (dynamic_cast<ModelRenderer*>(o) != nullptr) {
+            o->save("ModelRenderer", root, &document);
         }
     }
     // Written beside the map and then put in its place, so a failed write leaves the old map whole.
@@ -283,8 +283,8 @@ bool BGEditorScene::loadMap() {
             if (!inRange(id, images.size())) PrintDebugText("map: sprite texture %d is not loaded", id);
             sprite->setTexture(getImageHandle(id));
             addObject(sprite);
-        } else if (name == "MV1Renderer") {
-            auto* model = new MV1Renderer();
+        } else if (name == "ModelRenderer") {
+            auto* model = new ModelRenderer();
             model->load(e);
             int handle = getModelHandle(model->getObjectId());
             if (handle == -1) PrintDebugText("map: model %d is not loaded", model->getObjectId());

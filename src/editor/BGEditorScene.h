@@ -11,7 +11,7 @@
 class Camera;
 class Object;
 class ScenePrmBase;
-namespace DxGUI {
+namespace Gui {
 class Window;
 }
 namespace Editor {
@@ -73,7 +73,7 @@ class BGEditorScene : public Scene {
     // Whether an entry of a text field runs (the editor's keys then belong to it).
     bool isEditingText() const;
 
-    std::vector<DxGUI::Window*> windows;  // object inspector, camera inspector, command menu; owned
+    std::vector<Gui::Window*> windows;  // object inspector, camera inspector, command menu; owned
     std::vector<Task*> tasks;             // the mouse cursor; owned
     std::vector<Object*> objects;         // owned, in the order of creation or loading
     std::vector<ResourceEntry> images;

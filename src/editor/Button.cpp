@@ -4,7 +4,7 @@
 #include "kit/input.h"
 #include "kit/text.h"
 
-namespace DxGUI {
+namespace Gui {
 
 bool contains(Vec3f position, Vec3f size, int x, int y) {
     float fx = static_cast<float>(x), fy = static_cast<float>(y);
@@ -54,4 +54,4 @@ void Button::draw() {
     DrawTextDefault(x, y, label.c_str(), PackColor(255, 255, 255), 0);
 }
 
-}  // namespace DxGUI
+}  // namespace Gui

@@ -7,7 +7,7 @@
 #include "Task.h"
 #include "kit/draw3d.h"
 
-namespace DxGUI {
+namespace Gui {
 
 class Button : public Task {
   public:
@@ -34,4 +34,4 @@ class Button : public Task {
 // Whether the point lies in the half-open box [left, left + width) x [top, top + height).
 bool contains(Vec3f position, Vec3f size, int x, int y);
 
-}  // namespace DxGUI
+}  // namespace Gui

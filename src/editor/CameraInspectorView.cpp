@@ -10,9 +10,9 @@
 namespace Editor {
 
 CameraInspectorView::CameraInspectorView(Vec3f position)
-    : changeButton(new DxGUI::Button("Change", {0.0f, 0.0f, 0.0f}, {150.0f, 30.0f, 0.0f},
+    : changeButton(new Gui::Button("Change", {0.0f, 0.0f, 0.0f}, {150.0f, 30.0f, 0.0f},
                                      PackColor(64, 64, 64), PackColor(32, 32, 32), this, CHANGE_BUTTON_ID)),
-      resetButton(new DxGUI::Button("Reset", {0.0f, 0.0f, 0.0f}, {150.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
+      resetButton(new Gui::Button("Reset", {0.0f, 0.0f, 0.0f}, {150.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
                                     PackColor(32, 32, 32), this, RESET_BUTTON_ID)) {
     setup(position, {350.0f, 800.0f, 0.0f}, "Camera Inspector");
     editTracker.setButtonMask(1);
@@ -125,7 +125,7 @@ void CameraInspectorView::onClose() { setVisible(false); }
 
 void CameraInspectorView::onClick(Task* sender) {
     Window::onClick(sender);
-    DxGUI::Button* button = dynamic_cast<DxGUI::Button*>(sender);
+    Gui::Button* button = dynamic_cast<Gui::Button*>(sender);
     if (button == nullptr) return;
     if (button->getId() == CHANGE_BUTTON_ID) {
         mode = mode == 0 ? 1 : 0;

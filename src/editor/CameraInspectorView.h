@@ -8,7 +8,7 @@ class Camera;
 
 namespace Editor {
 
-class CameraInspectorView : public DxGUI::Window {
+class CameraInspectorView : public Gui::Window {
   public:
     static constexpr int CHANGE_BUTTON_ID = 1000;
     static constexpr int RESET_BUTTON_ID = 1001;
@@ -25,9 +25,9 @@ class CameraInspectorView : public DxGUI::Window {
 
     int mode = 0;              // 0 camera position, 1 camera angles
     Camera* camera = nullptr;  // not owned
-    DxGUI::MouseTracker editTracker;
-    DxGUI::Button* changeButton;  // owned
-    DxGUI::Button* resetButton;   // owned
+    Gui::MouseTracker editTracker;
+    Gui::Button* changeButton;  // owned
+    Gui::Button* resetButton;   // owned
     bool resetThisFrame = false;  // Reset was clicked in this update: the reset settings stand
 };
 

@@ -1,8 +1,8 @@
 #include "InspectorView.h"
 
 #include "Keyboard.h"
-#include "MV1ModelReference.h"
-#include "MV1Renderer.h"
+#include "ModelReference.h"
+#include "ModelRenderer.h"
 #include "Object.h"
 #include "SpriteRenderer.h"
 #include "SpriteRendererReference.h"
@@ -21,7 +21,7 @@ bool keyFires(int pressingCount) { return pressingCount == 1 || pressingCount > 
 bool textEntryHasKeyboard() { return GetActiveTextInput() != -1; }
 
 InspectorView::InspectorView(Vec3f position)
-    : nameField(new DxGUI::TextField({0.0f, 0.0f, 0.0f}, {120.0f, 30.0f, 0.0f}, "GameObject", this)) {
+    : nameField(new Gui::TextField({0.0f, 0.0f, 0.0f}, {120.0f, 30.0f, 0.0f}, "GameObject", this)) {
     setup(position, {350.0f, 800.0f, 0.0f}, "Inspector");
     editTracker.setButtonMask(1);
 }
@@ -101,7 +101,7 @@ void InspectorView::onClose() {
 }
 
 void InspectorView::onTextEntered(Task* sender) {
-    DxGUI::TextField* field = dynamic_cast<DxGUI::TextField*>(sender);
+    Gui::TextField* field = dynamic_cast<Gui::TextField*>(sender);
     if (field != nullptr && target != nullptr) target->setName(field->getText());
 }
 
@@ -114,8 +114,8 @@ void InspectorView::setTarget(Object* object) {
     nameField->setText(object->getName());
     if (dynamic_cast<SpriteRenderer*>(object) != nullptr) {
         reference = new SpriteRendererReference(this);
-    } else if (dynamic_cast<MV1Renderer*>(object) != nullptr) {
-        reference = new MV1ModelReference(this);
+    } else if (dynamic_cast<ModelRenderer*>(object) != nullptr) {
+        reference = new ModelReference(this);
     }
 }
 

@@ -10,7 +10,7 @@ class Object;
 
 namespace Editor {
 
-class InspectorView : public DxGUI::Window, public DxGUI::TextFieldEventHandler {
+class InspectorView : public Gui::Window, public Gui::TextFieldEventHandler {
   public:
     // The panel under the common fields; the inspector owns it and deletes it through this base.
     class ReferenceView {
@@ -44,8 +44,8 @@ class InspectorView : public DxGUI::Window, public DxGUI::TextFieldEventHandler 
 
     Object* target = nullptr;  // not owned
     int mode = 0;              // 0 position, 1 angle, 2 scale
-    DxGUI::MouseTracker editTracker;
-    DxGUI::TextField* nameField;         // owned
+    Gui::MouseTracker editTracker;
+    Gui::TextField* nameField;         // owned
     ReferenceView* reference = nullptr;  // owned
 };
 

@@ -28,13 +28,13 @@ const Entry ENTRIES[] = {
 MainMenuView::MainMenuView(Vec3f position, BGEditorScene* scene) : scene(scene) {
     setup(position, {330.0f, 550.0f, 0.0f}, "MainMenu");
     for (const Entry& e : ENTRIES) {
-        buttons.push_back(new DxGUI::Button(e.caption, {0.0f, 0.0f, 0.0f}, {280.0f, 35.0f, 0.0f},
+        buttons.push_back(new Gui::Button(e.caption, {0.0f, 0.0f, 0.0f}, {280.0f, 35.0f, 0.0f},
                                             PackColor(64, 64, 64), PackColor(128, 0, 128), this, e.id));
     }
 }
 
 MainMenuView::~MainMenuView() {
-    for (DxGUI::Button* b : buttons) delete b;
+    for (Gui::Button* b : buttons) delete b;
 }
 
 void MainMenuView::updateContent() {
@@ -46,11 +46,11 @@ void MainMenuView::updateContent() {
 }
 
 void MainMenuView::drawContent() {
-    for (DxGUI::Button* b : buttons) b->draw();
+    for (Gui::Button* b : buttons) b->draw();
 }
 
 // Every click is a command, the close button's too (its id is that of "Show Inspector").
 void MainMenuView::onClick(Task* sender) {
-    DxGUI::Button* button = dynamic_cast<DxGUI::Button*>(sender);
+    Gui::Button* button = dynamic_cast<Gui::Button*>(sender);
     if (button != nullptr && scene != nullptr) scene->runCommand(button->getId());
 }

@@ -7,7 +7,7 @@
 
 class BGEditorScene;
 
-class MainMenuView : public DxGUI::Window {
+class MainMenuView : public Gui::Window {
   public:
     MainMenuView(Vec3f position, BGEditorScene* scene);
     ~MainMenuView() override;
@@ -16,6 +16,6 @@ class MainMenuView : public DxGUI::Window {
     void drawContent() override;
     void onClick(Task* sender) override;
 
-    std::vector<DxGUI::Button*> buttons;  // owned, in the menu's order
+    std::vector<Gui::Button*> buttons;  // owned, in the menu's order
     BGEditorScene* scene;
 };

@@ -3,14 +3,14 @@
 
 class Task;
 
-namespace DxGUI {
+namespace Gui {
 
 class MouseClickEvent {
   public:
     virtual ~MouseClickEvent() = default;
-    // sender: the button (a DxGUI::Button); a listener of several buttons tells them apart by id.
+    // sender: the button (a Gui::Button); a listener of several buttons tells them apart by id.
     virtual void onClick(Task* sender) { (void)sender; }
     virtual void onRelease(Task* sender) { (void)sender; }
 };
 
-}  // namespace DxGUI
+}  // namespace Gui

@@ -3,7 +3,7 @@
 #include "kit/draw.h"
 #include "kit/input.h"
 
-namespace DxGUI {
+namespace Gui {
 
 void MouseCursor::draw() {
     int x = 0, y = 0;
@@ -11,4 +11,4 @@ void MouseCursor::draw() {
     DrawDisc(x, y, 5, PackColor(0, 255, 255), 1, 1);
 }
 
-}  // namespace DxGUI
+}  // namespace Gui

@@ -2,7 +2,7 @@
 #pragma once
 #include "Task.h"
 
-namespace DxGUI {
+namespace Gui {
 
 class MouseCursor : public Task {
   public:
@@ -10,4 +10,4 @@ class MouseCursor : public Task {
     void draw() override;
 };
 
-}  // namespace DxGUI
+}  // namespace Gui

@@ -2,7 +2,7 @@
 
 #include "kit/input.h"
 
-namespace DxGUI {
+namespace Gui {
 
 void MouseTracker::update() {
     ReadMousePosition(&x, &y);
@@ -14,4 +14,4 @@ void MouseTracker::update() {
 
 bool MouseTracker::isPressed() const { return (ReadMouseButtons() & buttonMask) != 0; }
 
-}  // namespace DxGUI
+}  // namespace Gui

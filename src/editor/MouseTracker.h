@@ -1,7 +1,7 @@
 // Follows the mouse from frame to frame: its position and its movement since the last update.
 #pragma once
 
-namespace DxGUI {
+namespace Gui {
 
 class MouseTracker {
   public:
@@ -19,4 +19,4 @@ class MouseTracker {
     int deltaX = 0, deltaY = 0;
 };
 
-}  // namespace DxGUI
+}  // namespace Gui

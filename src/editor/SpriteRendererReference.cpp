@@ -8,7 +8,7 @@ namespace Editor {
 
 SpriteRendererReference::SpriteRendererReference(InspectorView* owner)
     : ReferenceView(owner),
-      transButton(new DxGUI::Button("Trans", {0.0f, 0.0f, 0.0f}, {60.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
+      transButton(new Gui::Button("Trans", {0.0f, 0.0f, 0.0f}, {60.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
                                     PackColor(32, 32, 32), this, TRANS_BUTTON_ID)) {}
 
 SpriteRendererReference::~SpriteRendererReference() { delete transButton; }
@@ -27,7 +27,7 @@ void SpriteRendererReference::draw() {
 
 void SpriteRendererReference::onClick(Task* sender) {
     SpriteRenderer* sprite = dynamic_cast<SpriteRenderer*>(owner->getTarget());
-    DxGUI::Button* button = dynamic_cast<DxGUI::Button*>(sender);
+    Gui::Button* button = dynamic_cast<Gui::Button*>(sender);
     if (sprite == nullptr || button == nullptr || button->getId() != TRANS_BUTTON_ID) return;
     sprite->setTransFlag(sprite->getTransFlag() ? 0 : 1);
 }

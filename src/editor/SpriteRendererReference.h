@@ -6,7 +6,7 @@
 
 namespace Editor {
 
-class SpriteRendererReference : public InspectorView::ReferenceView, public DxGUI::MouseClickEvent {
+class SpriteRendererReference : public InspectorView::ReferenceView, public Gui::MouseClickEvent {
   public:
     static constexpr int TRANS_BUTTON_ID = 1000;
 
@@ -19,7 +19,7 @@ class SpriteRendererReference : public InspectorView::ReferenceView, public DxGU
     void draw() override;
     void onClick(Task* sender) override;
 
-    DxGUI::Button* transButton;  // owned
+    Gui::Button* transButton;  // owned
 };
 
 }  // namespace Editor

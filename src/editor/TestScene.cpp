@@ -44,7 +44,7 @@ TestScene::TestScene(ISceneChangedListener* listener, const ScenePrmBase* prm) :
     inspector->setCamera(camera);
     inspector->setVisible(true);
     windows.push_back(inspector);
-    cursor = new DxGUI::MouseCursor();
+    cursor = new Gui::MouseCursor();
     UseDepthTest3D(1);
     UseDepthWrite3D(1);
     fillSquare();
@@ -55,12 +55,12 @@ TestScene::TestScene(ISceneChangedListener* listener, const ScenePrmBase* prm) :
 TestScene::~TestScene() {
     delete cursor;
     delete camera;  // puts the kit's camera and fog back as they were
-    for (DxGUI::Window* w : windows) delete w;
+    for (Gui::Window* w : windows) delete w;
     if (model != -1) FreeModelHandle(model);
 }
 
 bool TestScene::update() {
-    for (DxGUI::Window* w : windows) w->update();
+    for (Gui::Window* w : windows) w->update();
     camera->update();
     cursor->update();
     return true;
@@ -80,7 +80,7 @@ void TestScene::draw() {
     DrawIndexedTriangles3D(drawnSquare, 4, SQUARE_INDICES, 2, IMAGE_UNTEXTURED, 0);
     SetModelRotation(model, angle);
     DrawModelHandle(model);
-    for (DxGUI::Window* w : windows) w->draw();
+    for (Gui::Window* w : windows) w->draw();
     camera->draw();
     cursor->draw();
 }

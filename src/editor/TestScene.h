@@ -9,10 +9,10 @@
 
 class Camera;
 class ScenePrmBase;
-namespace DxGUI {
+namespace Gui {
 class Window;
 class MouseCursor;
-}  // namespace DxGUI
+}  // namespace Gui
 
 class TestScene : public Scene {
   public:
@@ -31,9 +31,9 @@ class TestScene : public Scene {
     const LitVertex3D* getDrawnSquare() const { return drawnSquare; }
     int getModel() const { return model; }
 
-    std::vector<DxGUI::Window*> windows;  // the camera inspector; owned
+    std::vector<Gui::Window*> windows;  // the camera inspector; owned
     Camera* camera;                       // owned
-    DxGUI::MouseCursor* cursor;           // owned
+    Gui::MouseCursor* cursor;           // owned
     Vec3f position{0.0f, 0.0f, 0.0f};
     Vec3f angle{0.0f, 0.0f, 0.0f};
     Vec3f scale{1.0f, 1.0f, 1.0f};

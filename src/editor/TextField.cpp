@@ -5,7 +5,7 @@
 #include "kit/input.h"
 #include "kit/text.h"
 
-namespace DxGUI {
+namespace Gui {
 
 TextField::TextField(Vec3f position, Vec3f size, const std::string& text, TextFieldEventHandler* handler)
     : position(position),
@@ -66,4 +66,4 @@ void TextField::draw() {
     }
 }
 
-}  // namespace DxGUI
+}  // namespace Gui

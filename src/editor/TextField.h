@@ -7,7 +7,7 @@
 #include "TextFieldEventHandler.h"
 #include "kit/draw3d.h"
 
-namespace DxGUI {
+namespace Gui {
 
 class TextField : public Task {
   public:
@@ -39,4 +39,4 @@ class TextField : public Task {
     TextFieldEventHandler* handler;  // not owned
 };
 
-}  // namespace DxGUI
+}  // namespace Gui

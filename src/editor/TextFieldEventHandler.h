@@ -3,13 +3,13 @@
 
 class Task;
 
-namespace DxGUI {
+namespace Gui {
 
 class TextFieldEventHandler {
   public:
     virtual ~TextFieldEventHandler() = default;
-    // sender: the text field (a DxGUI::TextField).
+    // sender: the text field (a Gui::TextField).
     virtual void onTextEntered(Task* sender) { (void)sender; }
 };
 
-}  // namespace DxGUI
+}  // namespace Gui

@@ -4,7 +4,7 @@
 #include "kit/input.h"
 #include "kit/text.h"
 
-namespace DxGUI {
+namespace Gui {
 
 Window::Window() { setup({0.0f, 0.0f, 0.0f}, {640.0f, 480.0f, 0.0f}, "Empty Window"); }
 
@@ -78,4 +78,4 @@ void Window::onClick(Task* sender) {
     }
 }
 
-}  // namespace DxGUI
+}  // namespace Gui

@@ -9,7 +9,7 @@
 #include "Task.h"
 #include "kit/draw3d.h"
 
-namespace DxGUI {
+namespace Gui {
 
 class Window : public Task, public MouseClickEvent {
   public:
@@ -45,4 +45,4 @@ class Window : public Task, public MouseClickEvent {
     MouseTracker mouse;
 };
 
-}  // namespace DxGUI
+}  // namespace Gui

@@ -17,7 +17,7 @@
 #include "BackgroundEX.h"
 #include "BackgroundFixture.h"
 #include "BackgroundPH.h"
-#include "MV1Renderer.h"
+#include "ModelRenderer.h"
 
 namespace {
 
@@ -253,7 +253,7 @@ TEST_F(BackgroundView, Chapter3) {
             EXPECT_EQ(early.handle, bg.textures[1]) << tile;
             expectMaterial(early.material, dim, tile);
             EXPECT_EQ(early.filter, 1) << tile;
-            auto* rockB = dynamic_cast<MV1Renderer*>(bg.tiles[static_cast<size_t>(t)]->renderers[1]);
+            auto* rockB = dynamic_cast<ModelRenderer*>(bg.tiles[static_cast<size_t>(t)]->renderers[1]);
             ASSERT_NE(rockB, nullptr);
             kit::ModelInfo info;
             ASSERT_TRUE(kit::ReadModelInfo(rockB->getModel(), info));

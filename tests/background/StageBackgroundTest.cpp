@@ -20,7 +20,7 @@
 #include "BackgroundFixture.h"
 #include "BackgroundPH.h"
 #include "FatalError.h"
-#include "MV1Renderer.h"
+#include "ModelRenderer.h"
 #include "SpriteAnimation.h"
 #include "kit/image.h"
 #include "kit/random.h"
@@ -406,9 +406,9 @@ TEST_F(StageBackgroundTest, EveryTileOwnsItsModelCopiesAndDeletingTheStageFreesT
     // names an index past the list and gets none).
     EXPECT_EQ(kit::LiveModelHandles(), before + 2 + 12);
     const StageTile& tile = *bg->tiles[2];
-    auto* rockB = dynamic_cast<MV1Renderer*>(tile.renderers[1]);
-    auto* rockA = dynamic_cast<MV1Renderer*>(tile.renderers[2]);
-    auto* pastModels = dynamic_cast<MV1Renderer*>(tile.renderers[4]);
+    auto* rockB = dynamic_cast<ModelRenderer*>(tile.renderers[1]);
+    auto* rockA = dynamic_cast<ModelRenderer*>(tile.renderers[2]);
+    auto* pastModels = dynamic_cast<ModelRenderer*>(tile.renderers[4]);
     ASSERT_NE(rockB, nullptr);
     ASSERT_NE(rockA, nullptr);
     ASSERT_NE(pastModels, nullptr);
@@ -425,8 +425,8 @@ TEST_F(StageBackgroundTest, EveryTileOwnsItsModelCopiesAndDeletingTheStageFreesT
     std::vector<int> want;
     for (const StageTile* t : bg->tiles) {
         want.push_back(bg->textures[1]);
-        want.push_back(dynamic_cast<MV1Renderer*>(t->renderers[1])->getModel());
-        want.push_back(dynamic_cast<MV1Renderer*>(t->renderers[2])->getModel());
+        want.push_back(dynamic_cast<ModelRenderer*>(t->renderers[1])->getModel());
+        want.push_back(dynamic_cast<ModelRenderer*>(t->renderers[2])->getModel());
     }
     std::vector<int> drawn;
     for (int h : drawn3D()) {
@@ -576,8 +576,8 @@ TEST_F(StageBackgroundTest, NumbersBeyondAnIntAndNestingsTooDeepStopWithTheStage
     const Case cases[] = {
         {2, kStage3, "<ModelRoot>\n<Camera />\n<SpriteRenderer objectId=\"99999999999\" />\n</ModelRoot>",
          broken + "objectId in int range: SpriteRenderer, line 3)", "src/StageFile"},
-        {2, kStage3, "<ModelRoot><Camera /><MV1Renderer objectId=\" -2147483649\" /></ModelRoot>",
-         broken + "objectId in int range: MV1Renderer, line 1)", "src/StageFile"},
+        {2, kStage3, "<ModelRoot><Camera /><ModelRenderer objectId=\" -2147483649\" /></ModelRoot>",
+         broken + "objectId in int range: ModelRenderer, line 1)", "src/StageFile"},
         {2, kStage3,
          "<ModelRoot>\n<Camera />\n<SpriteRenderer>\n<TransFlag>4294967296</TransFlag>\n</SpriteRenderer>\n"
          "</ModelRoot>",

@@ -15,7 +15,7 @@
 
 #include "BackgroundFixture.h"
 #include "Camera.h"
-#include "MV1Renderer.h"
+#include "ModelRenderer.h"
 #include "SpriteAnimation.h"
 #include "SpriteRenderer.h"
 #include "StageFile.h"
@@ -222,9 +222,9 @@ TEST_F(StageFileTest, WrittenThenReadGivesTheSameObjectsToEightDigits) {
     EXPECT_FALSE(r.getTransFlag());
 
     // A model object writes the placed-object part only.
-    MV1Renderer m;
+    ModelRenderer m;
     m.setObjectId(2);
-    tinyxml2::XMLElement* me = m.save("MV1Renderer", root, &doc);
+    tinyxml2::XMLElement* me = m.save("ModelRenderer", root, &doc);
     EXPECT_EQ(me->FirstChildElement("Size"), nullptr);
     EXPECT_STREQ(me->Attribute("objectId"), "2");
 }

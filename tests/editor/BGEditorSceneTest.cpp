@@ -14,7 +14,7 @@
 #include "EditorFixture.h"
 #include "EditorSpriteRenderer.h"
 #include "InspectorView.h"
-#include "MV1Renderer.h"
+#include "ModelRenderer.h"
 #include "MainMenuView.h"
 #include "SpriteRenderer.h"
 #include "kit/file.h"
@@ -102,9 +102,9 @@ const char* const kMap = R"(<ModelRoot>
         <Size x="300" y="400" />
         <TransFlag>0</TransFlag>
     </SpriteRenderer>
-    <MV1Renderer objectId="0" name="rock">
+    <ModelRenderer objectId="0" name="rock">
         <Pos x="-251.55396" y="42.460056" z="0" />
-    </MV1Renderer>
+    </ModelRenderer>
     <Unknown />
     <SpriteRenderer objectId="7" name="stray" />
 </ModelRoot>
@@ -262,7 +262,7 @@ TEST_F(BGEditorSceneTest, LoadKeepsTheSlotOfATextureThatFailed) {
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->getTexture(), scene->images[2].handle);  // the lantern, not shifted
     EXPECT_EQ(lamp->getName(), "lamp");
-    auto* rock = dynamic_cast<MV1Renderer*>(scene->objects[1]);
+    auto* rock = dynamic_cast<ModelRenderer*>(scene->objects[1]);
     ASSERT_NE(rock, nullptr);
     EXPECT_NE(rock->getModel(), -1);
     EXPECT_NE(rock->getModel(), scene->models[0].handle);  // its own copy
@@ -279,13 +279,13 @@ TEST_F(BGEditorSceneTest, LoadKeepsTheSlotOfATextureThatFailed) {
     // Create Model now uses the first model; a model renderer whose objectId names no model gets none.
     click(*scene, kCreateModel);
     ASSERT_EQ(scene->objects.size(), 4u);
-    EXPECT_NE(dynamic_cast<MV1Renderer*>(scene->objects[3])->getModel(), -1);
-    writeMap("<ModelRoot><MV1Renderer objectId=\"3\"/><MV1Renderer objectId=\"-1\"/></ModelRoot>");
+    EXPECT_NE(dynamic_cast<ModelRenderer*>(scene->objects[3])->getModel(), -1);
+    writeMap("<ModelRoot><ModelRenderer objectId=\"3\"/><ModelRenderer objectId=\"-1\"/></ModelRoot>");
     ClearDebugText();
     EXPECT_TRUE(scene->loadMap());
     ASSERT_EQ(scene->objects.size(), 6u);
-    EXPECT_EQ(dynamic_cast<MV1Renderer*>(scene->objects[4])->getModel(), -1);
-    EXPECT_EQ(dynamic_cast<MV1Renderer*>(scene->objects[5])->getModel(), -1);
+    EXPECT_EQ(dynamic_cast<ModelRenderer*>(scene->objects[4])->getModel(), -1);
+    EXPECT_EQ(dynamic_cast<ModelRenderer*>(scene->objects[5])->getModel(), -1);
     EXPECT_EQ(debugLines().size(), 2u);
 }
 
@@ -316,7 +316,7 @@ TEST_F(BGEditorSceneTest, SaveThenLoadDoublesEverythingAndKeepsEveryField) {
         }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"Texture", "Texture", "Texture", "Model", "Camera",
-                                               "SpriteRenderer", "MV1Renderer", "SpriteRenderer"}));
+                                               "SpriteRenderer", "ModelRenderer", "SpriteRenderer"}));
     size_t camera = text.find("<Camera>");
     std::vector<size_t> at;
     for (const char* child : {"<Type>", "<Pos ", "<Target ", "<Center ", "<Angle ", "<Fog ", "<NearFar "})
@@ -332,7 +332,7 @@ TEST_F(BGEditorSceneTest, SaveThenLoadDoublesEverythingAndKeepsEveryField) {
     for (int i = 0; i < 3; i++) {
         Object* a = scene->objects[i];
         Object* b = scene->objects[i + 3];
-        EXPECT_EQ(typeid(*b) == typeid(MV1Renderer), typeid(*a) == typeid(MV1Renderer)) << i;
+        EXPECT_EQ(typeid(*b) == typeid(ModelRenderer), typeid(*a) == typeid(ModelRenderer)) << i;
         EXPECT_EQ(a->getName(), b->getName());
         EXPECT_EQ(a->getObjectId(), b->getObjectId());
         for (auto get : {&Object::getPosition, &Object::getAngle, &Object::getScale}) {

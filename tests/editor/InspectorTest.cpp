@@ -7,8 +7,8 @@
 #include "CameraInspectorView.h"
 #include "EditorFixture.h"
 #include "InspectorView.h"
-#include "MV1ModelReference.h"
-#include "MV1Renderer.h"
+#include "ModelReference.h"
+#include "ModelRenderer.h"
 #include "SpriteRenderer.h"
 #include "SpriteRendererReference.h"
 
@@ -212,9 +212,9 @@ TEST_F(InspectorTest, RenameLandsOnlyOnTheObjectBeingEdited) {
 TEST_F(InspectorTest, PanelsFollowTheKindAndTransFlips) {
     ObjectRig rig;
     ASSERT_NE(dynamic_cast<Editor::SpriteRendererReference*>(rig.view.reference), nullptr);
-    MV1Renderer model;
+    ModelRenderer model;
     rig.view.setTarget(&model);
-    EXPECT_NE(dynamic_cast<Editor::MV1ModelReference*>(rig.view.reference), nullptr);
+    EXPECT_NE(dynamic_cast<Editor::ModelReference*>(rig.view.reference), nullptr);
     rig.view.setTarget(&rig.sprite);
 
     auto shownFlag = [&] {

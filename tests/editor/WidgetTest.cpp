@@ -10,25 +10,25 @@
 
 namespace {
 
-struct ClickLog : DxGUI::MouseClickEvent {
+struct ClickLog : Gui::MouseClickEvent {
     std::vector<std::string> events;  // "click 7", "release 7"
     void onClick(Task* sender) override { add("click", sender); }
     void onRelease(Task* sender) override { add("release", sender); }
     void add(const char* what, Task* sender) {
-        auto* b = dynamic_cast<DxGUI::Button*>(sender);
+        auto* b = dynamic_cast<Gui::Button*>(sender);
         events.push_back(std::string(what) + " " + std::to_string(b ? b->getId() : -1));
     }
 };
 
-struct EnteredLog : DxGUI::TextFieldEventHandler {
+struct EnteredLog : Gui::TextFieldEventHandler {
     std::vector<std::string> texts;
     void onTextEntered(Task* sender) override {
-        texts.push_back(dynamic_cast<DxGUI::TextField*>(sender)->getText());
+        texts.push_back(dynamic_cast<Gui::TextField*>(sender)->getText());
     }
 };
 
 // A window that counts its content calls and its close.
-struct ProbeWindow : DxGUI::Window {
+struct ProbeWindow : Gui::Window {
     int contentUpdates = 0, contentDraws = 0, closes = 0;
     void updateContent() override { contentUpdates++; }
     void drawContent() override { contentDraws++; }
@@ -52,7 +52,7 @@ TEST_F(WidgetTest, ButtonClicksOnlyOnAPressThatStartsInsideIt) {
     };
     for (const Case& c : cases) {
         ClickLog log;
-        DxGUI::Button button("B", {100.0f, 50.0f, 0.0f}, {80.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
+        Gui::Button button("B", {100.0f, 50.0f, 0.0f}, {80.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
                              PackColor(128, 0, 128), &log, 7);
         mouse(c.x, c.y, false);
         frame({&button});
@@ -67,7 +67,7 @@ TEST_F(WidgetTest, ButtonClicksOnlyOnAPressThatStartsInsideIt) {
 // colour exactly on the frame after the click.
 TEST_F(WidgetTest, ButtonHeldAcrossFramesClicksOnceAndShowsThePressedColourForOneFrame) {
     ClickLog log;
-    DxGUI::Button button("OK", {100.0f, 50.0f, 0.0f}, {80.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
+    Gui::Button button("OK", {100.0f, 50.0f, 0.0f}, {80.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
                          PackColor(128, 0, 128), &log, 3);
     std::vector<unsigned int> shown;
     std::vector<size_t> events;
@@ -107,7 +107,7 @@ TEST_F(WidgetTest, ButtonLabelIsPlacedByItsByteLength) {
                  {"Show Camera Inspector", 20.5f, 100.0f, -34},
                  {"Trans", 15.0f, 60.0f, 20}};
     for (const Case& c : cases) {
-        DxGUI::Button button(c.label, {c.left, 40.0f, 0.0f}, {c.width, 35.0f, 0.0f}, 0, 0, nullptr, 1);
+        Gui::Button button(c.label, {c.left, 40.0f, 0.0f}, {c.width, 35.0f, 0.0f}, 0, 0, nullptr, 1);
         kit::ClearDrawRecords();
         button.draw();
         ASSERT_EQ(kit::DrawRecords().size(), 2u);
@@ -120,7 +120,7 @@ TEST_F(WidgetTest, ButtonLabelIsPlacedByItsByteLength) {
 // The entry starts the frame after the click, ignores clicks while it runs, commits once on Enter.
 TEST_F(WidgetTest, TextFieldLife) {
     EnteredLog log;
-    DxGUI::TextField field({10.0f, 20.0f, 0.0f}, {120.0f, 99.0f, 0.0f}, "GameObject", &log);
+    Gui::TextField field({10.0f, 20.0f, 0.0f}, {120.0f, 99.0f, 0.0f}, "GameObject", &log);
     EXPECT_EQ(field.size.y, 30.0f);
     frame({&field});
     mouse(129, 49, true);  // bottom-right pixel of the 120 x 30 box
@@ -252,7 +252,7 @@ TEST_F(WidgetTest, CloseButtonEndsTheWindow) {
 }
 
 TEST_F(WidgetTest, CursorIsACyanDiscAtTheMouse) {
-    DxGUI::MouseCursor cursor;
+    Gui::MouseCursor cursor;
     mouse(321, 123, false);
     EXPECT_TRUE(cursor.update());
     kit::ClearDrawRecords();
@@ -269,7 +269,7 @@ TEST_F(WidgetTest, TextFieldWithoutATextEntryStaysIdle) {
     while (CreateTextInput(1, 0, 0, 0, 0, 0) != -1) {
     }
     EnteredLog log;
-    DxGUI::TextField field({0.0f, 0.0f, 0.0f}, {100.0f, 30.0f, 0.0f}, "fixed", &log);
+    Gui::TextField field({0.0f, 0.0f, 0.0f}, {100.0f, 30.0f, 0.0f}, "fixed", &log);
     EXPECT_EQ(field.input, -1);
     mouse(10, 10, true);
     frame({&field});

@@ -16,7 +16,7 @@
 #include "ChapterData.h"
 #include "ConfigData.h"
 #include "GameData.h"
-#include "MV1Renderer.h"
+#include "ModelRenderer.h"
 #include "Helpers.h"
 #include "Pad.h"
 #include "Replayer.h"
@@ -197,7 +197,7 @@ void editorMap() {
         scene.models.push_back({-1, "dat/image/background/03/Object1.mqo"});
         scene.runCommand(BGEditorScene::CreateSprite);
         scene.runCommand(BGEditorScene::CreatePlane);
-        scene.addObject(new MV1Renderer(-1));
+        scene.addObject(new ModelRenderer(-1));
         float step = 0.0f;
         for (Object* o : scene.objects) {
             step += 1.0f;

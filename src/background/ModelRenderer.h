@@ -2,14 +2,14 @@
 #pragma once
 #include "Object.h"
 
-class MV1Renderer : public Object {
+class ModelRenderer : public Object {
   public:
-    MV1Renderer() = default;
-    explicit MV1Renderer(int modelHandle);
+    ModelRenderer() = default;
+    explicit ModelRenderer(int modelHandle);
     // A fresh copy of the other object's model and its placement; the name stays "noname".
-    MV1Renderer(const MV1Renderer& other);
-    MV1Renderer& operator=(const MV1Renderer&) = delete;
-    ~MV1Renderer() override;
+    ModelRenderer(const ModelRenderer& other);
+    ModelRenderer& operator=(const ModelRenderer&) = delete;
+    ~ModelRenderer() override;
 
     // Frees the current copy and takes a copy of this model (-1: no model).
     void setModel(int modelHandle);

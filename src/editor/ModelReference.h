@@ -5,9 +5,9 @@
 
 namespace Editor {
 
-class MV1ModelReference : public InspectorView::ReferenceView, public DxGUI::MouseClickEvent {
+class ModelReference : public InspectorView::ReferenceView, public Gui::MouseClickEvent {
   public:
-    explicit MV1ModelReference(InspectorView* owner) : ReferenceView(owner) {}
+    explicit ModelReference(InspectorView* owner) : ReferenceView(owner) {}
 };
 
 }  // namespace Editor

@@ -1,10 +1,10 @@
-#include "MV1Renderer.h"
+#include "ModelRenderer.h"
 
 #include "StageFile.h"
 
-MV1Renderer::MV1Renderer(int modelHandle) { copyFrom(modelHandle); }
+ModelRenderer::ModelRenderer(int modelHandle) { copyFrom(modelHandle); }
 
-MV1Renderer::MV1Renderer(const MV1Renderer& other) : Object() {
+ModelRenderer::ModelRenderer(const ModelRenderer& other) : Object() {
     copyFrom(other.model);
     objectId = other.objectId;
     position = other.position;
@@ -12,28 +12,28 @@ MV1Renderer::MV1Renderer(const MV1Renderer& other) : Object() {
     scale = other.scale;
 }
 
-MV1Renderer::~MV1Renderer() {
+ModelRenderer::~ModelRenderer() {
     if (model != -1) FreeModelHandle(model);
 }
 
-void MV1Renderer::setModel(int modelHandle) {
+void ModelRenderer::setModel(int modelHandle) {
     if (model != -1) FreeModelHandle(model);
     model = -1;
     copyFrom(modelHandle);
 }
 
 // A model index outside the owner's list arrives as -1: the object then has no model and draws nothing.
-void MV1Renderer::copyFrom(int modelHandle) {
+void ModelRenderer::copyFrom(int modelHandle) {
     if (modelHandle == -1) return;
     model = CopyModelHandle(modelHandle);
     StageFile::require(model != -1, "handle != -1", "src/SpriteRenderer", __LINE__, nullptr);
 }
 
-bool MV1Renderer::update() {
+bool ModelRenderer::update() {
     SetModelPosition(model, position);
     SetModelRotation(model, angle);
     SetModelScale(model, scale);
     return true;
 }
 
-void MV1Renderer::draw() { DrawModelHandle(model); }
+void ModelRenderer::draw() { DrawModelHandle(model); }
