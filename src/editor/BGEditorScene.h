@@ -74,8 +74,8 @@ class BGEditorScene : public Scene {
     bool isEditingText() const;
 
     std::vector<Gui::Window*> windows;  // object inspector, camera inspector, command menu; owned
-    std::vector<Task*> tasks;             // the mouse cursor; owned
-    std::vector<Object*> objects;         // owned, in the order of creation or loading
+    std::vector<Task*> tasks;           // the mouse cursor; owned
+    std::vector<Object*> objects;       // owned, in the order of creation or loading
     std::vector<ResourceEntry> images;
     std::vector<ResourceEntry> models;
     std::vector<Task*> extras;  // the status board; owned

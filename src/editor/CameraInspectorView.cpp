@@ -10,10 +10,10 @@
 namespace Editor {
 
 CameraInspectorView::CameraInspectorView(Vec3f position)
-    : changeButton(new Gui::Button("Change", {0.0f, 0.0f, 0.0f}, {150.0f, 30.0f, 0.0f},
-                                     PackColor(64, 64, 64), PackColor(32, 32, 32), this, CHANGE_BUTTON_ID)),
+    : changeButton(new Gui::Button("Change", {0.0f, 0.0f, 0.0f}, {150.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
+                                   PackColor(32, 32, 32), this, CHANGE_BUTTON_ID)),
       resetButton(new Gui::Button("Reset", {0.0f, 0.0f, 0.0f}, {150.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
-                                    PackColor(32, 32, 32), this, RESET_BUTTON_ID)) {
+                                  PackColor(32, 32, 32), this, RESET_BUTTON_ID)) {
     setup(position, {350.0f, 800.0f, 0.0f}, "Camera Inspector");
     editTracker.setButtonMask(1);
 }

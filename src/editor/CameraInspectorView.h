@@ -26,8 +26,8 @@ class CameraInspectorView : public Gui::Window {
     int mode = 0;              // 0 camera position, 1 camera angles
     Camera* camera = nullptr;  // not owned
     Gui::MouseTracker editTracker;
-    Gui::Button* changeButton;  // owned
-    Gui::Button* resetButton;   // owned
+    Gui::Button* changeButton;    // owned
+    Gui::Button* resetButton;     // owned
     bool resetThisFrame = false;  // Reset was clicked in this update: the reset settings stand
 };
 

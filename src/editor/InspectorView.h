@@ -45,7 +45,7 @@ class InspectorView : public Gui::Window, public Gui::TextFieldEventHandler {
     Object* target = nullptr;  // not owned
     int mode = 0;              // 0 position, 1 angle, 2 scale
     Gui::MouseTracker editTracker;
-    Gui::TextField* nameField;         // owned
+    Gui::TextField* nameField;           // owned
     ReferenceView* reference = nullptr;  // owned
 };
 

@@ -29,7 +29,7 @@ MainMenuView::MainMenuView(Vec3f position, BGEditorScene* scene) : scene(scene) 
     setup(position, {330.0f, 550.0f, 0.0f}, "MainMenu");
     for (const Entry& e : ENTRIES) {
         buttons.push_back(new Gui::Button(e.caption, {0.0f, 0.0f, 0.0f}, {280.0f, 35.0f, 0.0f},
-                                            PackColor(64, 64, 64), PackColor(128, 0, 128), this, e.id));
+                                          PackColor(64, 64, 64), PackColor(128, 0, 128), this, e.id));
     }
 }
 

@@ -9,7 +9,7 @@ namespace Editor {
 SpriteRendererReference::SpriteRendererReference(InspectorView* owner)
     : ReferenceView(owner),
       transButton(new Gui::Button("Trans", {0.0f, 0.0f, 0.0f}, {60.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
-                                    PackColor(32, 32, 32), this, TRANS_BUTTON_ID)) {}
+                                  PackColor(32, 32, 32), this, TRANS_BUTTON_ID)) {}
 
 SpriteRendererReference::~SpriteRendererReference() { delete transButton; }
 

@@ -32,7 +32,7 @@ class TestScene : public Scene {
     int getModel() const { return model; }
 
     std::vector<Gui::Window*> windows;  // the camera inspector; owned
-    Camera* camera;                       // owned
+    Camera* camera;                     // owned
     Gui::MouseCursor* cursor;           // owned
     Vec3f position{0.0f, 0.0f, 0.0f};
     Vec3f angle{0.0f, 0.0f, 0.0f};

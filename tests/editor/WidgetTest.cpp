@@ -53,7 +53,7 @@ TEST_F(WidgetTest, ButtonClicksOnlyOnAPressThatStartsInsideIt) {
     for (const Case& c : cases) {
         ClickLog log;
         Gui::Button button("B", {100.0f, 50.0f, 0.0f}, {80.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
-                             PackColor(128, 0, 128), &log, 7);
+                           PackColor(128, 0, 128), &log, 7);
         mouse(c.x, c.y, false);
         frame({&button});
         mouse(c.x, c.y, true);
@@ -68,7 +68,7 @@ TEST_F(WidgetTest, ButtonClicksOnlyOnAPressThatStartsInsideIt) {
 TEST_F(WidgetTest, ButtonHeldAcrossFramesClicksOnceAndShowsThePressedColourForOneFrame) {
     ClickLog log;
     Gui::Button button("OK", {100.0f, 50.0f, 0.0f}, {80.0f, 30.0f, 0.0f}, PackColor(64, 64, 64),
-                         PackColor(128, 0, 128), &log, 3);
+                       PackColor(128, 0, 128), &log, 3);
     std::vector<unsigned int> shown;
     std::vector<size_t> events;
     for (int f = 1; f <= 5; f++) {
