@@ -105,6 +105,30 @@ TEST_F(Input, KeyboardHoldAndReleaseCounters) {
     EXPECT_EQ(kb.getReleasingCount(256), -1);
 }
 
+TEST_F(Input, TheFirstAndLastKeyCodesCount) {
+    Keyboard& kb = Keyboard::getInstance();
+    keys[0] = keys[255] = 1;
+    kb.update(keys);
+    kb.update(keys);
+    EXPECT_EQ(kb.getPressingCount(0), 2);
+    EXPECT_EQ(kb.getPressingCount(255), 2);
+    EXPECT_EQ(kb.getPressingCount(254), 0);
+    EXPECT_EQ(kb.getPressingCount(256), -1);
+    keys[0] = keys[255] = 0;
+    kb.update(keys);
+    EXPECT_EQ(kb.getReleasingCount(0), 1);
+    EXPECT_EQ(kb.getReleasingCount(255), 1);
+    EXPECT_EQ(kb.getReleasingCount(-1), -1);
+    // The pad's bits at both ends: 0 (down) and 15 (button 12).
+    Pad& pad = Pad::getInstance();
+    frame((1 << 0) | (1 << 15));
+    EXPECT_EQ(pad.getBitCount(0), 1);
+    EXPECT_EQ(pad.getBitCount(15), 1);
+    EXPECT_EQ(pad.getBitCount(16), 0);
+    EXPECT_EQ(pad.getBitCount(-1), 0);
+    EXPECT_EQ(pad.getPressingCount(PadButton::Down), 1);
+}
+
 TEST_F(Input, KeysDriveTheirButtonsWithoutAPad) {
     Pad& pad = Pad::getInstance();
     EXPECT_EQ(currentConfig(), DEFAULTS);

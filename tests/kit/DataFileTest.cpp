@@ -2,14 +2,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "kit/file.h"
 #include "kit/shell.h"
 
 namespace {
+
+std::string u8s(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
 class DataFileTest : public ::testing::Test {
   protected:
@@ -108,4 +112,54 @@ TEST_F(DataFileTest, Cp932PathsAndBackslashesReachTheFile) {
     CloseDataFile(f);
     CloseDataFile(g);
     EXPECT_EQ(kit::DataPath("dat/x.png"), (root_ / "dat/x.png").string());
+}
+
+// Names of data files are cp932: half-width katakana and the characters at the ends of the lead-byte
+// ranges reach the files whose UTF-8 names hold the same characters, and a folder lists them in cp932.
+TEST_F(DataFileTest, NamesAtTheEdgesOfTheCp932RangesReachTheirFiles) {
+    const struct {
+        const char* cp932;
+        std::string utf8;
+    } names[] = {
+        {"\xBC\xAE\xAF\xC4.txt", u8s(u8"\uFF7C\uFF6E\uFF6F\uFF84.txt")},  // half-width katakana
+        {"\xA1\xDF.txt", u8s(u8"\uFF61\uFF9F.txt")},                      // the first and the last of them
+        {"\x81\x40\x9F\xFC\xE0\x40\xFC\x4B.txt", u8s(u8"\u3000\u6ECC\u6F3E\u9ED1.txt")},
+    };
+    std::vector<std::string> listed;
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.utf8);
+        write("dat/" + n.utf8, n.utf8);
+        EXPECT_EQ(kit::DataPath((std::string("dat/") + n.cp932).c_str()), (root_ / "dat" / n.utf8).string());
+        for (const std::string& path : {std::string("dat/") + n.cp932, std::string("dat\\") + n.cp932}) {
+            int f = OpenDataFile(path.c_str(), 0);
+            ASSERT_GT(f, 0) << path;
+            std::string read;
+            for (int c; (c = ReadDataChar(f)) >= 0;) read += static_cast<char>(c);
+            EXPECT_EQ(read, n.utf8);
+            CloseDataFile(f);
+        }
+        listed.push_back(n.cp932);
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(ListFolder(kit::Utf8ToCp932((root_ / "dat").string()).c_str()), listed);
+}
+
+// A line longer than the buffer is cut before a lead byte that would lose its trail byte, and only
+// before a lead byte: a half-width katakana or a byte that is not cp932 stays in the piece.
+TEST_F(DataFileTest, ALineCutAtTheBufferKeepsTwoByteCharactersWhole) {
+    for (int b : {0x7F, 0x80, 0x81, 0x9F, 0xA0, 0xA1, 0xDF, 0xE0, 0xFC, 0xFD}) {
+        SCOPED_TRACE(b);
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        write("dat/cut.txt", std::string(14, 'c') + static_cast<char>(b) + "@\n");
+        int f = OpenDataFile("dat/cut.txt", 0);
+        ASSERT_GT(f, 0);
+        char buf[16];
+        EXPECT_EQ(ReadDataLine(buf, sizeof buf, f), lead ? 14 : 15);
+        EXPECT_EQ(std::string(buf),
+                  std::string(14, 'c') + (lead ? "" : std::string(1, static_cast<char>(b))));
+        EXPECT_EQ(ReadDataLine(buf, sizeof buf, f), lead ? 2 : 1);
+        EXPECT_EQ(std::string(buf), (lead ? std::string(1, static_cast<char>(b)) : std::string()) + "@");
+        EXPECT_EQ(ReadDataLine(buf, sizeof buf, f), -1);
+        CloseDataFile(f);
+    }
 }
