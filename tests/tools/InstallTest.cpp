@@ -1,9 +1,10 @@
 // The install step of this build (`cmake --install`, as `make install` runs it) into a temporary DESTDIR:
 // the program, every file of the data set, the desktop entry, the icons and the AppStream metadata land
 // under the prefix and nowhere else; the desktop's own validators accept the entry and the metadata; the
-// installed program, started from an empty folder on a virtual X server, finds its data from its own
-// location, runs and ends on SIGTERM with exit 0 and its progress saved. The build-tree program does the
-// same with the build's data folder. The uninstall step removes what the install put and nothing else.
+// installed program, started on a virtual X server from a folder that holds an empty dat/ (a folder of the
+// user's own, not the data set), finds its data from its own location, runs and ends on SIGTERM with exit 0
+// and its progress saved. The build-tree program does the same from an empty folder with the build's data
+// folder. The uninstall step removes what the install put and nothing else.
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -129,13 +130,14 @@ struct GameRun {
 
 // Starts `program` from an empty folder on its own virtual X server with a fresh save folder, lets it run
 // for a few seconds once it is up, reads its window's icon, ends it with SIGTERM and collects what it left.
-void runGameUntilSigterm(const std::string& program, GameRun& result) {
+void runGameUntilSigterm(const std::string& program, GameRun& result, bool strayDat = false) {
     std::string xvfb = findXvfb();
     ASSERT_FALSE(xvfb.empty()) << "Xvfb is missing (make deps installs it)";
     std::string scratch = makeScratch("game");
     ASSERT_FALSE(scratch.empty());
     const std::string folder = scratch + "/empty", saves = scratch + "/saves";
     fs::create_directories(folder);
+    if (strayDat) fs::create_directories(folder + "/dat");
 
     pid_t server = -1;
     const std::string display =
@@ -173,7 +175,11 @@ void runGameUntilSigterm(const std::string& program, GameRun& result) {
     const std::string saved = saves + "/Kestrune/Talvesk/SavedData/";
     result.savedData = fs::exists(saved + "SavedData.dat");
     result.savedBarrageData = fs::exists(saved + "SavedDataBarrage.dat");
-    EXPECT_TRUE(entriesOf(folder).empty()) << "the program wrote into its working folder";
+    EXPECT_EQ(entriesOf(folder), strayDat ? std::set<std::string>{"dat"} : std::set<std::string>{})
+        << "the program wrote into its working folder";
+    if (strayDat) {
+        EXPECT_TRUE(entriesOf(folder + "/dat").empty());
+    }
     fs::remove_all(scratch);
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
 }
@@ -320,9 +326,11 @@ void expectOnlyTheStartQuestion(std::string err) {
     EXPECT_EQ(err, "");
 }
 
-TEST_F(Install, InstalledProgramRunsFromAnEmptyFolderAndSavesOnSigterm) {
+// The working folder holds a dat/ that is not the data set (as a home folder may): the program passes it
+// over for its own data, whose icon the window shows.
+TEST_F(Install, InstalledProgramRunsFromAFolderWithAStrayDatAndSavesOnSigterm) {
     GameRun game;
-    runGameUntilSigterm((root() / "bin/talvesk").string(), game);
+    runGameUntilSigterm((root() / "bin/talvesk").string(), game, true);
     EXPECT_EQ(game.exitCode, 0) << game.err;
     expectOnlyTheStartQuestion(game.err);
     EXPECT_TRUE(game.savedData);
