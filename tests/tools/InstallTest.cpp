@@ -4,7 +4,9 @@
 // installed program, started on a virtual X server from a folder that holds an empty dat/ (a folder of the
 // user's own, not the data set), finds its data from its own location, runs and ends on SIGTERM with exit 0
 // and its progress saved. The build-tree program does the same from an empty folder with the build's data
-// folder. The uninstall step removes what the install put and nothing else.
+// folder. The uninstall step removes what the install put and nothing else. The prefix lies inside the
+// test's temporary folder as well as the DESTDIR, so an install or an uninstall that lost its DESTDIR
+// still writes and removes nothing outside it.
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -33,8 +35,9 @@ namespace {
 
 constexpr const char* APP_ID = "io.talvesk.Talvesk";
 constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};
-// A prefix with a space: the desktop entry has to quote the program's path.
-const std::string PREFIX = "/opt/talvesk games";
+// The prefix's own folder, below a scratch folder: with a space, so the desktop entry has to quote the
+// program's path.
+const std::string PREFIX_NAME = "talvesk games";
 constexpr int LIMIT_MS = 120000;  // only a guard against a program that never ends
 
 std::string readFile(const fs::path& path) {
@@ -68,12 +71,16 @@ Outcome runToEnd(const std::vector<std::string>& args, const std::vector<std::st
     return r;
 }
 
-// Installs this build under PREFIX below `destdir`: the same install as `make install`, in its own
-// component so that the build's install_manifest.txt (what `make uninstall` removes) stays the user's.
-Outcome install(const std::string& destdir) {
+// Installs this build under `scratch`/PREFIX_NAME below `scratch`/dest: the same install as `make
+// install`, in its own component so that the build's uninstall manifest (what `make uninstall` removes)
+// stays the user's. Refused unless both are inside the test's temporary folder.
+Outcome install(const std::string& scratch) {
+    const std::string inside = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/";
+    if (scratch.empty() || scratch.rfind(inside, 0) != 0 || scratch.find("/..") != std::string::npos)
+        return Outcome{-1, "", "refused: " + scratch + " is not inside " + inside};
     return runToEnd({TALVESK_CMAKE, "--install", TALVESK_BUILD_DIR, "--component", "talvesk", "--prefix",
-                     PREFIX, "--strip"},
-                    {"DESTDIR=" + destdir});
+                     scratch + "/" + PREFIX_NAME, "--strip"},
+                    {"DESTDIR=" + scratch + "/dest"});
 }
 
 // Every regular file below `folder`, by its path relative to it, with its size.
@@ -188,7 +195,7 @@ class Install : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         scratch = makeScratch("install");
-        Outcome r = install(scratch + "/dest");
+        Outcome r = install(scratch);
         installed = !scratch.empty() && r.exitCode == 0;
         installLog = r.out + r.err;
     }
@@ -197,7 +204,8 @@ class Install : public ::testing::Test {
     }
     void SetUp() override { ASSERT_TRUE(installed) << installLog; }
 
-    static fs::path root() { return scratch + "/dest" + PREFIX; }
+    static std::string prefix() { return scratch + "/" + PREFIX_NAME; }
+    static fs::path root() { return scratch + "/dest" + prefix(); }
     static fs::path share() { return root() / "share"; }
     static fs::path desktopFile() { return share() / "applications" / (std::string(APP_ID) + ".desktop"); }
     static fs::path metainfoFile() { return share() / "metainfo" / (std::string(APP_ID) + ".metainfo.xml"); }
@@ -214,7 +222,7 @@ TEST_F(Install, PutsTheProgramAndEveryDataFileUnderThePrefixAndNothingElse) {
     EXPECT_EQ(entriesOf(root() / "bin"), (std::set<std::string>{"talvesk"}));
     EXPECT_EQ(entriesOf(share()), (std::set<std::string>{"applications", "icons", "metainfo", "talvesk"}));
     EXPECT_EQ(entriesOf(share() / "talvesk"), (std::set<std::string>{"dat", "dat2"}));
-    EXPECT_FALSE(fs::exists(PREFIX)) << "DESTDIR was not honoured";
+    EXPECT_FALSE(fs::exists(prefix())) << "DESTDIR was not honoured";
 
     // The data set as the build made it, file for file and byte count for byte count.
     for (const char* tree : {"dat", "dat2"}) {
@@ -249,7 +257,7 @@ TEST_F(Install, DesktopEntryStartsTheInstalledProgramByItsQuotedPathWithTheIcon)
     auto keys = desktopKeys(readFile(desktopFile()));
     EXPECT_EQ(keys["Type"], "Application");
     EXPECT_EQ(keys["Name"], "Talvesk");
-    EXPECT_EQ(keys["Exec"], "\"" + PREFIX + "/bin/talvesk\"");
+    EXPECT_EQ(keys["Exec"], "\"" + prefix() + "/bin/talvesk\"");
     EXPECT_EQ(keys["Icon"], APP_ID);
     EXPECT_EQ(keys["Terminal"], "false");
     EXPECT_NE(keys["Categories"].find("Game;"), std::string::npos) << keys["Categories"];
@@ -364,16 +372,18 @@ TEST(Uninstall, RemovesWhatTheInstallPutAndKeepsForeignFiles) {
     for (const Case& c : cases) {
         std::string scratch = makeScratch("uninstall");
         ASSERT_FALSE(scratch.empty());
-        const fs::path root = scratch + "/dest" + PREFIX;
+        const std::string prefix = scratch + "/" + PREFIX_NAME;
+        const fs::path root = scratch + "/dest" + prefix;
         fs::create_directories((root / c.foreign).parent_path());
         std::ofstream(root / c.foreign) << "kept";
-        Outcome r = install(scratch + "/dest");
+        Outcome r = install(scratch);
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
 
-        // The install's manifest lists every file it put, without DESTDIR.
+        // The install's manifest: its DESTDIR, then every file it put, without the DESTDIR.
         std::ofstream manifest(scratch + "/manifest.txt");
+        manifest << "DESTDIR=" << scratch << "/dest\n";
         for (const auto& [path, size] : filesBelow(root))
-            if (path != c.foreign) manifest << (fs::path(PREFIX) / path).string() << "\n";
+            if (path != c.foreign) manifest << (fs::path(prefix) / path).string() << "\n";
         manifest.close();
         Outcome u =
             runToEnd({TALVESK_CMAKE, "-DMANIFEST=" + scratch + "/manifest.txt", "-DDATA_DIR=share/talvesk",
