@@ -68,11 +68,15 @@ clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
 
 # Installs the game under PREFIX (DESTDIR honoured): `make install PREFIX=$HOME/.local` puts it in the
-# desktop's menu. `make uninstall` removes what the last install put (the build's install manifest).
+# desktop's menu. `make uninstall` removes what the last install put (the build's uninstall manifest); with a
+# staged install, give it the same DESTDIR. PREFIX and DESTDIR reach the commands through the environment,
+# so a path with spaces or quotes stays one argument; a relative DESTDIR is taken from this folder.
 PREFIX ?= /usr/local
+export PREFIX DESTDIR
+ABSOLUTE_DESTDIR = case "$$DESTDIR" in ""|/*) ;; *) DESTDIR="$$(pwd)/$$DESTDIR" ;; esac
 .PHONY: install uninstall
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+	$(ABSOLUTE_DESTDIR); DESTDIR="$$DESTDIR" cmake --install "$(BUILD)" --prefix "$$PREFIX" --strip
 
 uninstall:
-	DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
+	$(ABSOLUTE_DESTDIR); DESTDIR="$$DESTDIR" cmake --build "$(BUILD)" --target uninstall

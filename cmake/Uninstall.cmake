@@ -1,14 +1,46 @@
-# Removes what the last install put: every file listed in MANIFEST (build/install_manifest.txt, written by
+# Removes what the last install put: every file listed in MANIFEST (build/uninstall_manifest.txt, written by
 # the install step), then the game's data folder (DATA_DIR below the prefix) when nothing else is left in it.
-# The manifest lists the files without DESTDIR: a staged install is removed with the same DESTDIR.
+# The manifest's first line is the DESTDIR the install was made with; the files follow without it. An
+# uninstall with another DESTDIR (none where the install had one, or the reverse) removes nothing.
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "nothing to remove: ${MANIFEST} is missing (the install step writes it)")
 endif()
 file(STRINGS "${MANIFEST}" files ENCODING UTF-8)
+list(POP_FRONT files record)
+
+# "/stage/" and "/stage" are the same DESTDIR, and "/" is none.
+function(destdir_name out value)
+  string(REGEX REPLACE "/+$" "" value "${value}")
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+function(destdir_shown out value)
+  if(value STREQUAL "")
+    set(${out} "no DESTDIR" PARENT_SCOPE)
+  else()
+    set(${out} "DESTDIR=${value}" PARENT_SCOPE)
+  endif()
+endfunction()
+if(NOT record MATCHES "^DESTDIR=")
+  # A line of its own (an error message would be wrapped at spaces of the paths), then the error.
+  message(NOTICE "${MANIFEST} does not record the DESTDIR its install was made with (an install by an "
+    "older build): nothing removed. Install again with the same PREFIX and DESTDIR, then uninstall.")
+  message(FATAL_ERROR "no DESTDIR recorded")
+endif()
+string(SUBSTRING "${record}" 8 -1 installed)
+destdir_name(installed "${installed}")
+destdir_name(asked "$ENV{DESTDIR}")
+if(NOT installed STREQUAL asked)
+  destdir_shown(installed_shown "${installed}")
+  destdir_shown(asked_shown "${asked}")
+  message(NOTICE "The last install was made with ${installed_shown} and this uninstall has ${asked_shown}: "
+    "nothing removed. Uninstall with the install's DESTDIR.")
+  message(FATAL_ERROR "another DESTDIR than the install's")
+endif()
+
 set(data_root "")
 set(removed 0)
 foreach(path IN LISTS files)
-  set(path "$ENV{DESTDIR}${path}")
+  set(path "${installed}${path}")
   if(EXISTS "${path}" OR IS_SYMLINK "${path}")
     file(REMOVE "${path}")
     math(EXPR removed "${removed} + 1")

@@ -1,14 +1,12 @@
 // Program entry: the application object runs the game; a kit that cannot start is a failure.
 // "--editor" starts the stage editor and "--model-test" the model test scene instead of the logo;
 // "--version" and "--help" print and end.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "App.h"
+#include "DataFolder.h"
 #include "Helpers.h"
 #include "UpdateCheck.h"
 #include "kit/file.h"
@@ -26,33 +24,6 @@ const char USAGE[] =
     "  --model-test   the model test scene\n"
     "  --version      print the version and end\n"
     "  --help         print this help and end\n";
-
-// The game reads its data from the working folder. Started from elsewhere, it reads the data folder the
-// build puts beside the executable (game/), or the one an install puts beside its bin/ folder
-// (share/talvesk/), found from the executable's own location.
-void chooseDataFolder() {
-    std::error_code ec;
-    if (std::filesystem::is_directory("dat", ec)) return;
-    char self[4096];
-    ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) {
-        std::fprintf(stderr,
-                     "talvesk: no data folder: ./dat does not exist and the program's own folder "
-                     "is unknown\n");
-        return;
-    }
-    std::string folder(self, static_cast<size_t>(length));
-    folder = folder.substr(0, folder.find_last_of('/') + 1);
-    const std::string candidates[] = {folder + "game", folder + TALVESK_INSTALLED_DATA};
-    for (const std::string& candidate : candidates) {
-        if (std::filesystem::is_directory(candidate + "/dat", ec)) {
-            kit::SetDataRoot(candidate);
-            return;
-        }
-    }
-    std::fprintf(stderr, "talvesk: no data folder: none of ./dat, %s/dat and %s/dat exists\n",
-                 candidates[0].c_str(), candidates[1].c_str());
-}
 
 }  // namespace
 
@@ -74,7 +45,13 @@ int main(int argc, char** argv) {
     }
     // A newer version the user chose to download: end before the kit starts.
     if (!checkUpdate()) return 0;
-    chooseDataFolder();
+    // The data set: the working folder's, else the build's beside the program, else the installed one.
+    std::string dataFolder, problem;
+    if (!DataFolder::chooseForThisProgram(TALVESK_INSTALLED_DATA, dataFolder, problem)) {
+        std::fprintf(stderr, "talvesk: %s\n", problem.c_str());
+        return 1;
+    }
+    if (!dataFolder.empty()) kit::SetDataRoot(dataFolder);
     App app;
     if (app.isInitFailed()) return 1;
     app.run(tool);

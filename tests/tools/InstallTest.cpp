@@ -1,9 +1,12 @@
 // The install step of this build (`cmake --install`, as `make install` runs it) into a temporary DESTDIR:
 // the program, every file of the data set, the desktop entry, the icons and the AppStream metadata land
 // under the prefix and nowhere else; the desktop's own validators accept the entry and the metadata; the
-// installed program, started from an empty folder on a virtual X server, finds its data from its own
-// location, runs and ends on SIGTERM with exit 0 and its progress saved. The build-tree program does the
-// same with the build's data folder. The uninstall step removes what the install put and nothing else.
+// installed program, started on a virtual X server from a folder that holds an empty dat/ (a folder of the
+// user's own, not the data set), finds its data from its own location, runs and ends on SIGTERM with exit 0
+// and its progress saved. The build-tree program does the same from an empty folder with the build's data
+// folder. The uninstall step removes what the install put and nothing else. The prefix lies inside the
+// test's temporary folder as well as the DESTDIR, so an install or an uninstall that lost its DESTDIR
+// still writes and removes nothing outside it.
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -32,8 +35,9 @@ namespace {
 
 constexpr const char* APP_ID = "io.talvesk.Talvesk";
 constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};
-// A prefix with a space: the desktop entry has to quote the program's path.
-const std::string PREFIX = "/opt/talvesk games";
+// The prefix's own folder, below a scratch folder: with a space, so the desktop entry has to quote the
+// program's path.
+const std::string PREFIX_NAME = "talvesk games";
 constexpr int LIMIT_MS = 120000;  // only a guard against a program that never ends
 
 std::string readFile(const fs::path& path) {
@@ -67,12 +71,16 @@ Outcome runToEnd(const std::vector<std::string>& args, const std::vector<std::st
     return r;
 }
 
-// Installs this build under PREFIX below `destdir`: the same install as `make install`, in its own
-// component so that the build's install_manifest.txt (what `make uninstall` removes) stays the user's.
-Outcome install(const std::string& destdir) {
+// Installs this build under `scratch`/PREFIX_NAME below `scratch`/dest: the same install as `make
+// install`, in its own component so that the build's uninstall manifest (what `make uninstall` removes)
+// stays the user's. Refused unless both are inside the test's temporary folder.
+Outcome install(const std::string& scratch) {
+    const std::string inside = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/";
+    if (scratch.empty() || scratch.rfind(inside, 0) != 0 || scratch.find("/..") != std::string::npos)
+        return Outcome{-1, "", "refused: " + scratch + " is not inside " + inside};
     return runToEnd({TALVESK_CMAKE, "--install", TALVESK_BUILD_DIR, "--component", "talvesk", "--prefix",
-                     PREFIX, "--strip"},
-                    {"DESTDIR=" + destdir});
+                     scratch + "/" + PREFIX_NAME, "--strip"},
+                    {"DESTDIR=" + scratch + "/dest"});
 }
 
 // Every regular file below `folder`, by its path relative to it, with its size.
@@ -129,13 +137,14 @@ struct GameRun {
 
 // Starts `program` from an empty folder on its own virtual X server with a fresh save folder, lets it run
 // for a few seconds once it is up, reads its window's icon, ends it with SIGTERM and collects what it left.
-void runGameUntilSigterm(const std::string& program, GameRun& result) {
+void runGameUntilSigterm(const std::string& program, GameRun& result, bool strayDat = false) {
     std::string xvfb = findXvfb();
     ASSERT_FALSE(xvfb.empty()) << "Xvfb is missing (make deps installs it)";
     std::string scratch = makeScratch("game");
     ASSERT_FALSE(scratch.empty());
     const std::string folder = scratch + "/empty", saves = scratch + "/saves";
     fs::create_directories(folder);
+    if (strayDat) fs::create_directories(folder + "/dat");
 
     pid_t server = -1;
     const std::string display =
@@ -173,7 +182,11 @@ void runGameUntilSigterm(const std::string& program, GameRun& result) {
     const std::string saved = saves + "/Kestrune/Talvesk/SavedData/";
     result.savedData = fs::exists(saved + "SavedData.dat");
     result.savedBarrageData = fs::exists(saved + "SavedDataBarrage.dat");
-    EXPECT_TRUE(entriesOf(folder).empty()) << "the program wrote into its working folder";
+    EXPECT_EQ(entriesOf(folder), strayDat ? std::set<std::string>{"dat"} : std::set<std::string>{})
+        << "the program wrote into its working folder";
+    if (strayDat) {
+        EXPECT_TRUE(entriesOf(folder + "/dat").empty());
+    }
     fs::remove_all(scratch);
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
 }
@@ -182,7 +195,7 @@ class Install : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         scratch = makeScratch("install");
-        Outcome r = install(scratch + "/dest");
+        Outcome r = install(scratch);
         installed = !scratch.empty() && r.exitCode == 0;
         installLog = r.out + r.err;
     }
@@ -191,7 +204,8 @@ class Install : public ::testing::Test {
     }
     void SetUp() override { ASSERT_TRUE(installed) << installLog; }
 
-    static fs::path root() { return scratch + "/dest" + PREFIX; }
+    static std::string prefix() { return scratch + "/" + PREFIX_NAME; }
+    static fs::path root() { return scratch + "/dest" + prefix(); }
     static fs::path share() { return root() / "share"; }
     static fs::path desktopFile() { return share() / "applications" / (std::string(APP_ID) + ".desktop"); }
     static fs::path metainfoFile() { return share() / "metainfo" / (std::string(APP_ID) + ".metainfo.xml"); }
@@ -208,7 +222,7 @@ TEST_F(Install, PutsTheProgramAndEveryDataFileUnderThePrefixAndNothingElse) {
     EXPECT_EQ(entriesOf(root() / "bin"), (std::set<std::string>{"talvesk"}));
     EXPECT_EQ(entriesOf(share()), (std::set<std::string>{"applications", "icons", "metainfo", "talvesk"}));
     EXPECT_EQ(entriesOf(share() / "talvesk"), (std::set<std::string>{"dat", "dat2"}));
-    EXPECT_FALSE(fs::exists(PREFIX)) << "DESTDIR was not honoured";
+    EXPECT_FALSE(fs::exists(prefix())) << "DESTDIR was not honoured";
 
     // The data set as the build made it, file for file and byte count for byte count.
     for (const char* tree : {"dat", "dat2"}) {
@@ -243,7 +257,7 @@ TEST_F(Install, DesktopEntryStartsTheInstalledProgramByItsQuotedPathWithTheIcon)
     auto keys = desktopKeys(readFile(desktopFile()));
     EXPECT_EQ(keys["Type"], "Application");
     EXPECT_EQ(keys["Name"], "Talvesk");
-    EXPECT_EQ(keys["Exec"], "\"" + PREFIX + "/bin/talvesk\"");
+    EXPECT_EQ(keys["Exec"], "\"" + prefix() + "/bin/talvesk\"");
     EXPECT_EQ(keys["Icon"], APP_ID);
     EXPECT_EQ(keys["Terminal"], "false");
     EXPECT_NE(keys["Categories"].find("Game;"), std::string::npos) << keys["Categories"];
@@ -320,9 +334,11 @@ void expectOnlyTheStartQuestion(std::string err) {
     EXPECT_EQ(err, "");
 }
 
-TEST_F(Install, InstalledProgramRunsFromAnEmptyFolderAndSavesOnSigterm) {
+// The working folder holds a dat/ that is not the data set (as a home folder may): the program passes it
+// over for its own data, whose icon the window shows.
+TEST_F(Install, InstalledProgramRunsFromAFolderWithAStrayDatAndSavesOnSigterm) {
     GameRun game;
-    runGameUntilSigterm((root() / "bin/talvesk").string(), game);
+    runGameUntilSigterm((root() / "bin/talvesk").string(), game, true);
     EXPECT_EQ(game.exitCode, 0) << game.err;
     expectOnlyTheStartQuestion(game.err);
     EXPECT_TRUE(game.savedData);
@@ -356,16 +372,18 @@ TEST(Uninstall, RemovesWhatTheInstallPutAndKeepsForeignFiles) {
     for (const Case& c : cases) {
         std::string scratch = makeScratch("uninstall");
         ASSERT_FALSE(scratch.empty());
-        const fs::path root = scratch + "/dest" + PREFIX;
+        const std::string prefix = scratch + "/" + PREFIX_NAME;
+        const fs::path root = scratch + "/dest" + prefix;
         fs::create_directories((root / c.foreign).parent_path());
         std::ofstream(root / c.foreign) << "kept";
-        Outcome r = install(scratch + "/dest");
+        Outcome r = install(scratch);
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
 
-        // The install's manifest lists every file it put, without DESTDIR.
+        // The install's manifest: its DESTDIR, then every file it put, without the DESTDIR.
         std::ofstream manifest(scratch + "/manifest.txt");
+        manifest << "DESTDIR=" << scratch << "/dest\n";
         for (const auto& [path, size] : filesBelow(root))
-            if (path != c.foreign) manifest << (fs::path(PREFIX) / path).string() << "\n";
+            if (path != c.foreign) manifest << (fs::path(prefix) / path).string() << "\n";
         manifest.close();
         Outcome u =
             runToEnd({TALVESK_CMAKE, "-DMANIFEST=" + scratch + "/manifest.txt", "-DDATA_DIR=share/talvesk",

@@ -16,12 +16,13 @@ struct HarnessRun {
     std::string lastLine;
 };
 
-// Runs the harness binary built next to the tests; its standard error is dropped.
-HarnessRun runPlaytest(const std::string& args) {
+// Runs the harness binary built next to the tests, in `folder` when one is given; its standard error is
+// dropped.
+HarnessRun runPlaytest(const std::string& args, const std::string& folder = "") {
     HarnessRun run;
     std::string saveRoot = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/playtest";
-    std::string command =
-        std::string(TALVESK_BUILD_DIR) + "/playtest " + args + " --save-root " + saveRoot + " 2>/dev/null";
+    std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") + std::string(TALVESK_BUILD_DIR) +
+                          "/playtest " + args + " --save-root " + saveRoot + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char line[1024];
@@ -93,6 +94,21 @@ TEST_F(Playtest, AFailedScreenshotOrABadOptionIsAFailure) {
     EXPECT_EQ(runPlaytest("--start game --chapter 6 --spell 4 --frames 5" + data).exitCode, 0);
     EXPECT_EQ(runPlaytest("--start game --chapter 6 --spell 19 --frames 5" + data).exitCode, 2);
     EXPECT_EQ(runPlaytest("--spell 6 --chapter 0 --frames 5" + data).exitCode, 2) << "in any order";
+}
+
+// Without --data the harness takes the data set as the game does: a dat/ in the working folder that is not
+// the data set is passed over for the build's (whose background fills the screen). A --data folder that
+// does not exist is a bad option.
+TEST_F(Playtest, WithoutDataItTakesTheDataSetAsTheGameDoes) {
+    const std::string folder = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/playtest-stray-dat";
+    std::filesystem::create_directories(folder + "/dat");
+    HarnessRun run = runPlaytest("--start game --chapter 1 --level 2 --frames 40", folder);
+    EXPECT_EQ(run.exitCode, 0);
+    const size_t at = run.lastLine.find("\"fillMpxWorst\":");
+    ASSERT_NE(at, std::string::npos) << run.lastLine;
+    EXPECT_GT(std::atof(run.lastLine.c_str() + at + 15), 1.0) << run.lastLine;
+    EXPECT_EQ(runPlaytest("--frames 5 --data " + folder + "/none", folder).exitCode, 2);
+    std::filesystem::remove_all(folder);
 }
 
 namespace {

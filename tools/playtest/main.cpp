@@ -23,6 +23,7 @@
 #include "App.h"
 #include "Boss.h"
 #include "BossTables.h"
+#include "DataFolder.h"
 #include "DebugMode.h"
 #include "GameCounter.h"
 #include "GameData.h"
@@ -518,6 +519,18 @@ int main(int argc, char** argv) {
     if (!options.inputFile.empty() && !readInputScript(options.inputFile, script)) return 2;
     std::vector<MouseChange> mouseScript;
     if (!options.mouseFile.empty() && !readMouseScript(options.mouseFile, mouseScript)) return 2;
+    // Without --data, the data set as the game finds it. A folder named with --data is taken as it is (a
+    // test's fixture may hold part of a data set), but it has to exist.
+    if (options.dataRoot.empty()) {
+        std::string problem;
+        if (!DataFolder::chooseForThisProgram("", options.dataRoot, problem)) {
+            std::fprintf(stderr, "playtest: %s\n", problem.c_str());
+            return 1;
+        }
+    } else if (std::error_code missing; !std::filesystem::is_directory(options.dataRoot, missing)) {
+        std::fprintf(stderr, "playtest: --data %s is not a folder\n", options.dataRoot.c_str());
+        return 2;
+    }
 
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
