@@ -6,6 +6,7 @@
 
 #include "Helpers.h"
 #include "Keyboard.h"
+#include "SaveFile.h"
 #include "kit/input.h"
 #include "kit/shell.h"
 #include "kit/system.h"
@@ -41,12 +42,11 @@ void reportFatalError(const char* message, const char* operation, int line) {
     PrintDebugText("%s", screen.c_str());
     std::fprintf(stderr, "%s\n", kit::Cp932ToUtf8(screen).c_str());
 
-    // The error file: two lines, the second without a line end. No file when it can't be created.
-    FILE* f = std::fopen(kit::Cp932ToUtf8(fatalErrorFilePath()).c_str(), "w");
-    if (f != nullptr) {
-        std::fprintf(f, "%s\n%s(%d) ver%s", message, where, line, VERSION_TEXT);
-        std::fclose(f);
-    }
+    // The error file: two lines, the second without a line end. No file when it can't be created (the
+    // save folder is not made for it). Through the save writer, as two reports at once could meet there.
+    std::string text =
+        std::string(message) + "\n" + where + "(" + std::to_string(line) + ") ver" + VERSION_TEXT;
+    SaveFile::writeFile(kit::Cp932ToUtf8(fatalErrorFilePath()), text.data(), text.size());
 
     // Wait for a fresh press of Esc (a held Esc must be released first) or the window closing.
     if (hasDisplay() && PumpWindowMessages() == 0) {
