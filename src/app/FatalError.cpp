@@ -31,6 +31,10 @@ void setFatalStopHookForTest(FatalStopHook hook) { g_fatalStopHook = hook; }
 
 void reportFatalError(const char* message, const char* operation, int line) {
     if (g_fatalStopHook != nullptr) g_fatalStopHook(message, operation, line);
+    // From here on every way out ends with 99 and saves nothing: the display going away while the
+    // report shows (or while it shuts the kit down) included.
+    kit::SetDisplayLossSave(nullptr);
+    kit::SetDisplayLossExitCode(99);
     if (message == nullptr) message = "";
     char where[1024];
     std::snprintf(where, sizeof where, "%s", operation != nullptr ? operation : "");
