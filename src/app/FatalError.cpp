@@ -6,6 +6,7 @@
 
 #include "Helpers.h"
 #include "Keyboard.h"
+#include "SaveFile.h"
 #include "kit/input.h"
 #include "kit/shell.h"
 #include "kit/system.h"
@@ -30,6 +31,10 @@ void setFatalStopHookForTest(FatalStopHook hook) { g_fatalStopHook = hook; }
 
 void reportFatalError(const char* message, const char* operation, int line) {
     if (g_fatalStopHook != nullptr) g_fatalStopHook(message, operation, line);
+    // From here on every way out ends with 99 and saves nothing: the display going away while the
+    // report shows (or while it shuts the kit down) included.
+    kit::SetDisplayLossSave(nullptr);
+    kit::SetDisplayLossExitCode(99);
     if (message == nullptr) message = "";
     char where[1024];
     std::snprintf(where, sizeof where, "%s", operation != nullptr ? operation : "");
@@ -41,12 +46,11 @@ void reportFatalError(const char* message, const char* operation, int line) {
     PrintDebugText("%s", screen.c_str());
     std::fprintf(stderr, "%s\n", kit::Cp932ToUtf8(screen).c_str());
 
-    // The error file: two lines, the second without a line end. No file when it can't be created.
-    FILE* f = std::fopen(kit::Cp932ToUtf8(fatalErrorFilePath()).c_str(), "w");
-    if (f != nullptr) {
-        std::fprintf(f, "%s\n%s(%d) ver%s", message, where, line, VERSION_TEXT);
-        std::fclose(f);
-    }
+    // The error file: two lines, the second without a line end. No file when it can't be created (the
+    // save folder is not made for it). Through the save writer, as two reports at once could meet there.
+    std::string text =
+        std::string(message) + "\n" + where + "(" + std::to_string(line) + ") ver" + VERSION_TEXT;
+    SaveFile::writeFile(kit::Cp932ToUtf8(fatalErrorFilePath()), text.data(), text.size());
 
     // Wait for a fresh press of Esc (a held Esc must be released first) or the window closing.
     if (hasDisplay() && PumpWindowMessages() == 0) {

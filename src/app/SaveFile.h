@@ -1,5 +1,7 @@
-// Whole-file reads and writes of the saved-data folder. A write goes to a temporary file beside the
-// target and then replaces it by rename, so an exit cut short leaves either the old or the new file.
+// Whole-file reads and writes of the saved-data folder. A write goes to a temporary file of its own beside
+// the target (a name no other writer holds) and then replaces the target by rename: an exit cut short
+// leaves the old or the new file, and two programs saving the same file at once leave the whole file of
+// the one that renamed last.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,11 @@ class SaveFile {
     // written once, at exit). Writes made during play skip that wait; the rename still keeps the old or the
     // new file whole.
     static WriteResult write(const std::string& path, const void* data, size_t size, bool durable = true);
+    // The writer itself, for a file-system path; makes no folder. The temporary file is the target's name,
+    // a dot and six characters, and is removed on every failure. OpenFailed: no temporary file could be
+    // made; WriteFailed: it could not be written, flushed or put in place (the target is unchanged).
+    static WriteResult writeFile(const std::string& fileSystemPath, const void* data, size_t size,
+                                 bool durable = true);
     // Up to maxBytes of the file; false when it does not open.
     static bool read(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes = SIZE_MAX);
     static bool exists(const std::string& path);  // opens for reading

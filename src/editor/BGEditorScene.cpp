@@ -14,6 +14,7 @@
 #include "ModelRenderer.h"
 #include "MainMenuView.h"
 #include "MouseCursor.h"
+#include "SaveFile.h"
 #include "SpriteRenderer.h"
 #include "kit/image.h"
 #include "kit/input.h"
@@ -248,17 +249,12 @@ bool BGEditorScene::saveMap() {
             o->save("ModelRenderer", root, &document);
         }
     }
-    // Written beside the map and then put in its place, so a failed write leaves the old map whole.
-    std::string temporary = mapPath + ".tmp";
-    if (document.SaveFile(temporary.c_str(), false) != tinyxml2::XML_SUCCESS) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), mapPath.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    // Through the save writer: a failed write leaves the old map whole, and two editors saving at once
+    // leave one whole map.
+    tinyxml2::XMLPrinter text(nullptr, false);
+    document.Print(&text);
+    return SaveFile::writeFile(mapPath, text.CStr(), size_t(text.CStrSize() - 1)) ==
+           SaveFile::WriteResult::Ok;
 }
 
 bool BGEditorScene::loadMap() {

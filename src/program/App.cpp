@@ -51,7 +51,6 @@ App::App(kit::BackendKind backend) {
     ImageBullet::getInstance();
     SavedData::getInstance().load();
     SavedBarrageData::getInstance().load();
-    kit::SetDisplayLossSave(saveProgress);  // only once they hold what was loaded
     SE::getInstance().load(settings.seVolume);
     BGM::getInstance().volume = settings.bgmVolume;
 }
@@ -109,6 +108,10 @@ void App::run(ToolScene tool) {
 }
 
 void App::startLoop(ToolScene tool) {
+    // The editor and the model test change no progress: they write none at their end, so that they
+    // never put what they loaded over what a game beside them saved meanwhile.
+    writesProgress = tool == ToolScene::None;
+    kit::SetDisplayLossSave(writesProgress ? saveProgress : nullptr);
     looper = std::make_unique<Looper>(&SceneCatalog::build);
     if (tool == ToolScene::Editor) {
         looper->startToolScene(std::make_shared<BGEditorScene>(looper.get(), nullptr));
@@ -135,7 +138,7 @@ void App::saveProgress() {
 }
 
 void App::finishLoop() {
-    saveProgress();
+    if (writesProgress) saveProgress();
     Settings settings = readSettings();
     // The home page lives on the maker's web server, a setting of the build; without one there is
     // nothing to offer.

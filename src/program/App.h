@@ -23,7 +23,7 @@ class App {
     // The frame loop in pieces, for the headless harness; run() is exactly these.
     void startLoop(ToolScene tool = ToolScene::None);  // builds the Looper (the logo scene, or the tool)
     bool runPass();                                    // one pass of the loop; false once the loop has ended
-    void finishLoop();                                 // saves, home-page offer, the Looper destroyed
+    void finishLoop();  // saves (the game only), home-page offer, the Looper destroyed
 
     bool isInitFailed() const { return initFailed; }
     const Looper* getLooper() const { return looper.get(); }
@@ -39,9 +39,11 @@ class App {
     };
     static Settings readSettings();
     static void chooseWindowMode(int windowMode);
-    // The progress and the statistics: written after the loop, or at once when the display goes away.
+    // The progress and the statistics: written after the game's loop, or at once when the display goes
+    // away; never by the editor or the model test.
     static void saveProgress();
 
     bool initFailed = false;
+    bool writesProgress = false;  // the game's loop runs (not a tool scene)
     std::unique_ptr<Looper> looper;
 };

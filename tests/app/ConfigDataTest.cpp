@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,7 +136,7 @@ TEST_F(Config, RemovedFileIsWrittenAgain) {
     EXPECT_EQ(readAll(configFile()), DEFAULT_FILE);
 }
 
-// A save killed during its write (power cut, kill) or one whose temporary file cannot be made leaves the
+// A save killed during its write (power cut, kill) or one whose write fails leaves the
 // old settings whole, and the next start reads them back.
 TEST_F(Config, SaveCutShortOrFailedKeepsTheOldFile) {
     loadConfig();
@@ -169,13 +170,19 @@ TEST_F(Config, SaveCutShortOrFailedKeepsTheOldFile) {
     EXPECT_EQ(back.bgmVolume, 40);
     EXPECT_EQ(back.seVolume, 70);
 
-    // The temporary file's name taken by a folder: the write fails, unnoticed, and the old file stays.
-    fs::path temporary = configFile().string() + ".tmp";
-    fs::remove_all(temporary);
-    fs::create_directory(temporary);
-    saveConfig(next);
+    // A write the file-size limit stops (as a full disk) fails, unnoticed, and the old file stays.
+    child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{16, 16};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+        saveConfig(next);
+        _exit(0);
+    }
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(readAll(configFile()), oldText);
-    fs::remove_all(temporary);
 
     // Nothing left over stands in the way of the next save.
     saveConfig(next);

@@ -51,9 +51,12 @@ class SaveFolderTest : public ::testing::Test {
         std::ofstream out(pathOf(relative), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
-    // A folder in the place of the file's temporary copy: the file cannot be written.
+    // A plain file in the place of the file's folder: no temporary copy can be made there, so the file
+    // cannot be written (the folder's other files go with it).
     static void blockWrites(const std::string& relative) {
-        std::filesystem::create_directories(pathOf(relative + ".tmp") / "x");
+        std::filesystem::path parent = pathOf(relative).parent_path();
+        std::filesystem::remove_all(parent);
+        std::ofstream(parent) << "not a folder";
     }
     static bool fileExists(const std::string& relative) { return std::filesystem::exists(pathOf(relative)); }
 

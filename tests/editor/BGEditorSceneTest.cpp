@@ -16,6 +16,7 @@
 #include "InspectorView.h"
 #include "ModelRenderer.h"
 #include "MainMenuView.h"
+#include "SaveFile.h"
 #include "SpriteRenderer.h"
 #include "kit/file.h"
 #include "kit/image.h"
@@ -351,6 +352,45 @@ TEST_F(BGEditorSceneTest, SaveThenLoadDoublesEverythingAndKeepsEveryField) {
     }
     EXPECT_EQ(scene->objects[4]->getScale().y, 0.25f);
     EXPECT_EQ(scene->objects[0]->getPosition().x, 1.0f / 3.0f);
+}
+
+// Two editors saving one map at once: the second saves whole while the first is halfway through its
+// write; the map is then the first's whole text (renamed last), both report success, nothing is left over.
+TEST_F(BGEditorSceneTest, TwoSavesOfOneMapAtOnceLeaveOneWholeMap) {
+    writeMap(kMap);
+    auto first = makeScene();
+    ASSERT_TRUE(first->loadMap());
+    auto second = makeScene();
+    ASSERT_TRUE(first->saveMap());
+    const std::string firstText = readMap();
+    ASSERT_GT(firstText.size(), 1024u);  // written in more than one piece
+    ASSERT_TRUE(second->saveMap());
+    const std::string secondText = readMap();
+    ASSERT_NE(firstText, secondText);
+
+    static BGEditorScene* other;
+    static size_t firstSize;
+    static int otherSaves;
+    static bool otherSaved;
+    other = second.get();
+    firstSize = firstText.size();
+    otherSaves = 0;
+    otherSaved = false;
+    SaveFile::beforeChunk = [](size_t written, size_t total) {
+        if (total != firstSize || written != 1024) return;
+        otherSaves++;
+        otherSaved = other->saveMap();
+    };
+    const bool firstSaved = first->saveMap();
+    SaveFile::beforeChunk = nullptr;
+    EXPECT_TRUE(firstSaved);
+    EXPECT_EQ(otherSaves, 1);
+    EXPECT_TRUE(otherSaved);
+    EXPECT_EQ(readMap(), firstText);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"edit_stage_model.txt"});
 }
 
 // A missing map, or one without ModelRoot, is reported and changes nothing; a failed save shows the

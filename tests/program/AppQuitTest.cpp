@@ -1,6 +1,7 @@
 // The game, the stage editor and the model test scene end the same way on a quit request (the window
-// closed) and on SIGTERM: the frame loop ends at its next pump and the progress is written; the editor's
-// map is not.
+// closed) and on SIGTERM: the frame loop ends at its next pump. The game writes its progress; the editor
+// and the model test, which change no progress, write none (what a game beside them saved meanwhile stays),
+// and the editor's map is not written either.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -9,11 +10,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "App.h"
 #include "BGEditorScene.h"
 #include "Helpers.h"
+#include "SavedBarrageData.h"
 #include "SavedData.h"
 #include "SceneId.h"
 #include "kit/kit.h"
@@ -52,6 +57,11 @@ class AppQuit : public ::testing::TestWithParam<QuitCase> {
     std::string outerRoot, root, oldDataRoot;
 };
 
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 struct sigaction currentAction(int signal) {
     struct sigaction action {};
     sigaction(signal, nullptr, &action);
@@ -60,10 +70,25 @@ struct sigaction currentAction(int signal) {
 
 }  // namespace
 
-TEST_P(AppQuit, EndsAtTheNextPumpWithTheProgressWrittenAndNoMap) {
+TEST_P(AppQuit, EndsAtTheNextPumpWithTheGamesProgressWrittenAndNoMap) {
     const QuitCase& c = GetParam();
     const auto termBefore = currentAction(SIGTERM).sa_handler, intBefore = currentAction(SIGINT).sa_handler;
     std::string mapPath = root + "/" + BGEditorScene::MAP_FILE;
+    const bool game = c.tool == App::ToolScene::None;
+    // What a game running beside a tool saves while the tool runs: other progress and statistics.
+    SavedData& progress = SavedData::getInstance();
+    SavedBarrageData& statistics = SavedBarrageData::getInstance();
+    uint8_t loaded[SavedData::FILE_SIZE], beside[SavedData::FILE_SIZE];
+    progress.toBytes(loaded);
+    progress.highScore[2][5] = 8765;
+    ASSERT_TRUE(progress.updateDigest());
+    progress.toBytes(beside);
+    progress.fromBytes(loaded);
+    const std::map<std::string, int> loadedCounts = statistics.counts;
+    for (auto& [key, count] : statistics.counts) count = 7;
+    const std::string besideStatistics = statistics.toText();
+    statistics.counts = loadedCounts;
+    const std::string savedFolder = kit::Cp932ToUtf8(getSaveFolderPath() + "SavedData/");
     {
         App app(kit::BackendKind::Null);
         ASSERT_FALSE(app.isInitFailed());
@@ -77,6 +102,11 @@ TEST_P(AppQuit, EndsAtTheNextPumpWithTheProgressWrittenAndNoMap) {
         EXPECT_TRUE(app.runPass());
         EXPECT_TRUE(app.runPass());
         SavedData::getInstance().highScore[1][0] = 4321;  // progress made while the scene runs
+        if (!game) {
+            std::ofstream(savedFolder + "SavedData.dat", std::ios::binary)
+                .write(reinterpret_cast<const char*>(beside), sizeof beside);
+            std::ofstream(savedFolder + "SavedDataBarrage.dat", std::ios::binary) << besideStatistics;
+        }
         if (c.bySignal) {
             ASSERT_EQ(raise(SIGTERM), 0);  // the process lives on
         } else {
@@ -89,9 +119,15 @@ TEST_P(AppQuit, EndsAtTheNextPumpWithTheProgressWrittenAndNoMap) {
     EXPECT_EQ(currentAction(SIGTERM).sa_handler, termBefore);
     EXPECT_EQ(currentAction(SIGINT).sa_handler, intBefore);
 
-    SavedData::getInstance().reset();
-    SavedData::getInstance().load();
-    EXPECT_EQ(SavedData::getInstance().highScore[1][0], 4321);
+    if (game) {
+        SavedData::getInstance().reset();
+        SavedData::getInstance().load();
+        EXPECT_EQ(SavedData::getInstance().highScore[1][0], 4321);
+    } else {
+        EXPECT_EQ(readAll(savedFolder + "SavedData.dat"), std::string(beside, beside + sizeof beside));
+        EXPECT_EQ(readAll(savedFolder + "SavedDataBarrage.dat"), besideStatistics);
+    }
+    statistics.counts = loadedCounts;
     EXPECT_FALSE(std::filesystem::exists(mapPath));
 }
 

@@ -1,9 +1,10 @@
 // The game in a real window on its own X server (Xvfb) loses its display: the server is killed while the
 // game's frame loop is about to sleep between two frames, so the next call to reach the display is the
-// GL driver's query of the window's size as the frame is shown. The progress and the statistics must
-// reach the disk whole and the program end with exit code 0: at the logo, in the stage editor and in
-// the model test scene (whose frame the driver crashed on while the saves were being written). A
-// SIGPIPE, which a write to the dead server's socket raises, must not end it either.
+// GL driver's query of the window's size as the frame is shown. The program must end with exit code 0:
+// at the logo, where the progress and the statistics must reach the disk whole, and in the stage editor
+// and the model test scene (whose frame the driver once crashed on while saves were being written),
+// which write no progress. A SIGPIPE, which a write to the dead server's socket raises, must not end it
+// either.
 //
 // The moment is exact: the game's main thread is traced until it enters the frame-pacing sleep (the
 // kit's only sleep, made once per frame by the frame loop), held there while the server is killed,
@@ -58,7 +59,7 @@ bool holdAtSleep(pid_t pid, int count, int& ended) {
 
 struct LossCase {
     const char* name;
-    const char* option;  // the game's command-line option, "" for the logo
+    const char* option;  // the game's command-line option, "" for the logo (the game: it saves)
     bool sigpipe;        // a SIGPIPE comes before the loss
 };
 
@@ -90,7 +91,7 @@ constexpr int LIMIT_MS = 120000;
 
 }  // namespace
 
-TEST_P(DisplayLoss, WritesTheProgressWholeAndEndsWithExitCodeZero) {
+TEST_P(DisplayLoss, EndsWithExitCodeZeroAndTheGamesProgressWhole) {
     const LossCase& c = GetParam();
     std::string display = startXvfb(xvfb, server, LIMIT_MS);
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
@@ -113,10 +114,12 @@ TEST_P(DisplayLoss, WritesTheProgressWholeAndEndsWithExitCodeZero) {
     game = -1;
 
     EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(std::filesystem::exists(saved() + "SavedData.dat"));
-    EXPECT_TRUE(std::filesystem::exists(saved() + "SavedDataBarrage.dat"));
+    const bool game = *c.option == '\0';
+    EXPECT_EQ(std::filesystem::exists(saved() + "SavedData.dat"), game);
+    EXPECT_EQ(std::filesystem::exists(saved() + "SavedDataBarrage.dat"), game);
     for (const auto& entry : std::filesystem::directory_iterator(saved()))
         EXPECT_EQ(entry.path().extension(), ".dat") << entry.path();
+    if (!game) return;
     // Whole: the next start reads both and checks their digests (a bad one stops it with exit code 99).
     pid_t check = spawnChild({std::string(TALVESK_BUILD_DIR) + "/playtest", "--frames", "2", "--save-root",
                               folder + "/saves", "--data", TALVESK_GAME_DIR},

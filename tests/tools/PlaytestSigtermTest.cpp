@@ -1,7 +1,7 @@
 // The harness on the gl backend with a window on a real X server (Xvfb): SIGTERM ends the frame loop of
-// the game, the stage editor and the model test scene as when the window is closed, and the progress is
-// written. The harness prints a line per frame; its first line says that frames run, so the signal is
-// sent only then.
+// the game, the stage editor and the model test scene as when the window is closed; the game writes its
+// progress, the editor and the model test write none. The harness prints a line per frame; its first line
+// says that frames run, so the signal is sent only then.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -45,7 +45,7 @@ constexpr int LIMIT_MS = 120000;  // only a guard against a program that never e
 
 }  // namespace
 
-TEST_P(PlaytestSigterm, EndsLikeAClosedWindowAndWritesTheProgress) {
+TEST_P(PlaytestSigterm, EndsLikeAClosedWindowAndOnlyTheGameWritesTheProgress) {
     const SigtermCase& c = GetParam();
     std::string display = startXvfb(xvfb, server, LIMIT_MS);
     ASSERT_GT(server, 0);
@@ -68,8 +68,9 @@ TEST_P(PlaytestSigterm, EndsLikeAClosedWindowAndWritesTheProgress) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_NE(last.find("\"ended\":true"), std::string::npos) << last;
     const std::string saved = folder + "/saves/Kestrune/Talvesk/SavedData/";
-    EXPECT_TRUE(std::filesystem::exists(saved + "SavedData.dat"));
-    EXPECT_TRUE(std::filesystem::exists(saved + "SavedDataBarrage.dat"));
+    const bool game = std::string(c.start) == "logo";
+    EXPECT_EQ(std::filesystem::exists(saved + "SavedData.dat"), game);
+    EXPECT_EQ(std::filesystem::exists(saved + "SavedDataBarrage.dat"), game);
     EXPECT_FALSE(std::filesystem::exists(folder + "/edit_stage_model.txt"));
 }
 

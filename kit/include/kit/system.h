@@ -42,11 +42,14 @@ bool IsKitStarted();
 // Makes the next PumpWindowMessages return nonzero.
 void RequestQuit();
 
-// The display going away ends the program at once, with exit code 0: the graphics driver is not
-// given another call (it cannot be trusted once its display is gone). `save` runs first, on the frame
-// loop's thread, and writes what must not be lost; null: nothing is written. It may run from inside
+// The display going away ends the program at once, with exit code 0 or the one set below: the graphics
+// driver is not given another call (it cannot be trusted once its display is gone). `save` runs first, on
+// the frame loop's thread, and writes what must not be lost; null: nothing is written. It may run from inside
 // any kit call that reaches the display, between frames or within one.
 void SetDisplayLossSave(void (*save)());
+// The exit code the display going away ends the program with: 0 until set. A program that has met an
+// error it cannot go on from sets its own (with no save), so that its end does not read as success.
+void SetDisplayLossExitCode(int code);
 
 // The debug text lines, oldest first (cp932).
 const std::vector<std::string>& DebugTextLines();

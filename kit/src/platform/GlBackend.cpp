@@ -40,11 +40,13 @@ constexpr Sint16 kTriggerThreshold = 8000;
 // whatever its stack held (seen: 270 x 0), the driver makes the window's buffers that size, and its
 // drawing threads crash on the frame's blit while the program is saving. So the loss ends the program
 // on the spot, from inside the X call, before the driver gets its answer: what must not be lost is
-// written (SetDisplayLossSave), and the process ends with exit code 0 without the driver's clean-up.
+// written (SetDisplayLossSave), and the process ends without the driver's clean-up, with exit code 0
+// unless the program chose another (SetDisplayLossExitCode: the fatal-error report's 99).
 // Only the frame loop's thread ends it: a loss noticed elsewhere is acted on at the loop's next pump
 // or present. libX11 is reached through the copy SDL loaded, so the kit links nothing more.
 std::atomic<bool> g_displayLost{false};
 std::atomic<void (*)()> g_displayLossSave{nullptr};
+std::atomic<int> g_displayLossExitCode{0};
 std::atomic<bool> g_endingAfterLoss{false};
 pthread_t g_loopThread;
 
@@ -64,7 +66,7 @@ void endIfDisplayLost() {
     if (g_endingAfterLoss.exchange(true)) return;
     if (void (*save)() = g_displayLossSave.load()) save();
     std::fflush(nullptr);
-    _exit(0);
+    _exit(g_displayLossExitCode.load());
 }
 
 int onDisplayLost(Display*) {
@@ -450,5 +452,6 @@ class GlBackend : public Backend {
 std::unique_ptr<Backend> MakeGlBackend() { return std::make_unique<GlBackend>(); }
 
 void SetDisplayLossSave(void (*save)()) { g_displayLossSave.store(save); }
+void SetDisplayLossExitCode(int code) { g_displayLossExitCode.store(code); }
 
 }  // namespace kit
