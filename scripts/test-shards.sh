@@ -91,11 +91,12 @@ tests_ending() {
 }
 
 # gtest's counts in the log: "given run passed skipped failed", given being the tests it started with; "-"
-# for what the log lacks (no summary: the program ended part-way, or it is not a gtest program).
+# for what the log lacks (no summary: the program ended part-way, or it is not a gtest program). The
+# first header and the last summary count: a test may print another gtest program's output in between.
 counts() {
     awk '
         /^\[==========\] Running [0-9]+ tests? from / && given == "" { given = $3 }
-        /^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran\./ && run == "" {
+        /^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran\./ {
             run = $2
             passed = skipped = failed = 0
         }
