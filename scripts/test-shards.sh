@@ -31,7 +31,7 @@ cd "$(dirname "$1")" || exit 2
 program=./$(basename "$1")
 
 # Every test the program has; gtest leaves out the disabled ones (a DISABLED_ part of the name) when it runs.
-listing=$("$program" --gtest_list_tests) || die "$1 --gtest_list_tests failed"
+listing=$(timeout -k "$grace" "$limit" "$program" --gtest_list_tests) || die "$1 --gtest_list_tests failed (exit $?)"
 read -r listed disabled < <(awk '
     /^[^ ]/ { suite = $1 }
     /^  [^ ]/ {
