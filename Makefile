@@ -31,10 +31,12 @@ run: deps build
 test: deps test-normal test-asan test-fuzz
 
 # Every test alone in any order (ctest), then all of them in shuffled order in one process per shard,
-# JOBS shards side by side: no test may lean on what an earlier one left behind. Nothing is retried.
+# JOBS shards side by side: no test may lean on what an earlier one left behind. Nothing is retried, and
+# a skipped test fails, with its reason (TALVESK_SKIPS_FAIL for ctest, which would count it apart and pass;
+# the shard script fails it on its own): CI installs everything the tests need.
 test-normal: build
 	bash scripts/check-includes.sh
-	cd $(BUILD) && $(HEADLESS_ENV) ctest --output-on-failure --schedule-random -j $(JOBS)
+	cd $(BUILD) && $(HEADLESS_ENV) TALVESK_SKIPS_FAIL=1 ctest --output-on-failure --schedule-random -j $(JOBS)
 	$(HEADLESS_ENV) bash scripts/test-shards.sh $(BUILD)/talvesk_tests $(JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt:

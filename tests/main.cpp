@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "SkipsFail.h"
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     setenv("TALVESK_SAVE_ROOT", root.c_str(), 1);
     setenv("TALVESK_TEST_SAVE_ROOT", root.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
+    testsupport::FailSkipsWhenAsked();
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     int rc = RUN_ALL_TESTS();
     std::error_code ec;

@@ -14,7 +14,7 @@ class FpsClock : public ::testing::Test {
         kit::SetClockSource([this] { return now; });
         kit::SetSleepFunction([this](int ms) { sleeps.push_back(ms); });
         now = 12345;
-        if (GetMillisecondClock() != 12345) GTEST_SKIP() << "the kit's clock cannot be replaced yet";
+        ASSERT_EQ(GetMillisecondClock(), 12345) << "the kit reads another clock than the one set";
         now = 0;
     }
     void TearDown() override {

@@ -14,17 +14,9 @@ namespace {
 // The kit's generator as the design sheet writes it down: mt19937 seeded with the value,
 // RandomUpTo(max) = (next output x (max + 1)) >> 32.
 int expectedDraw(std::mt19937& mt, int max) { return (int)(((uint64_t)mt() * (uint64_t)(max + 1)) >> 32); }
-
-// True once the kit's real generator is linked in (the placeholder kit always answers 0).
-bool kitGeneratorPresent() {
-    SeedRandom(12345);
-    int a = RandomUpTo(1000000), b = RandomUpTo(1000000), c = RandomUpTo(1000000);
-    return a != 0 || b != 0 || c != 0;
-}
 }  // namespace
 
 TEST(Helpers, RandomValuesFollowTheSeededGenerator) {
-    if (!kitGeneratorPresent()) GTEST_SKIP() << "the kit's seeded generator is not linked in yet";
     const int seed = 20261217;
     SeedRandom(seed);
     std::mt19937 mt((uint32_t)seed);
@@ -45,7 +37,6 @@ TEST(Helpers, RandPlusMinusEndsAndMiddleOfTheDrawRange) {
     EXPECT_EQ((float)0 / 500000.0f * 1.0f - 1.0f, -1.0f);
     EXPECT_EQ((float)500000 / 500000.0f * 1.0f - 1.0f, 0.0f);
     EXPECT_EQ((float)1000000 / 500000.0f * 1.0f - 1.0f, 1.0f);
-    if (!kitGeneratorPresent()) return;
     SeedRandom(7);
     for (int i = 0; i < 1000; i++) {
         float v = randPlusMinus(2.0f);

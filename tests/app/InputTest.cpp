@@ -195,13 +195,12 @@ TEST_F(Input, PadBitsMergeWithKeysThroughTheConfiguration) {
 }
 
 TEST_F(Input, InjectedInputReachesTheCounters) {
-    // Through the kit: once its input module lands, injected keys and pad bits count like real ones.
+    // Through the kit: injected keys and pad bits count like real ones.
     kit::InjectKey(KEY_Z, true);
     kit::InjectPadButtons(1 << 4);
     Keyboard::getInstance().update();
     Pad::getInstance().update();
-    bool kitInputPresent = Keyboard::getInstance().getPressingCount(KEY_Z) == 1;
-    if (!kitInputPresent) GTEST_SKIP() << "the kit's input module is not linked in yet";
+    EXPECT_EQ(Keyboard::getInstance().getPressingCount(KEY_Z), 1);
     EXPECT_EQ(Pad::getInstance().getPressingCount(PadButton::Shot), 1);
     EXPECT_EQ(Pad::getInstance().getPressingCount(PadButton::Bomb), 1);
 }
@@ -317,7 +316,6 @@ TEST_F(Input, UnwritableKeyConfigIsFatal) {
     fs::create_directories(keyConfigFile());
     EXPECT_EXIT(
         // The child shares its parent's save root, which the parent removes.
-        Pad::getInstance().save(),
-        ::testing::ExitedWithCode(99), "Pad::save\\(59\\)");
+        Pad::getInstance().save(), ::testing::ExitedWithCode(99), "Pad::save\\(59\\)");
     fs::remove(keyConfigFile());
 }

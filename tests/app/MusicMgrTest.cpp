@@ -64,15 +64,12 @@ TEST_F(MusicMgrTest, TitlesAndLoopStartsFollowTheTrackTable) {
 
 TEST_F(MusicMgrTest, TheExtraChapterCyclesThroughEveryBossTheme) {
     MusicMgr music(5);
-    const bool real = kitLoadsSounds();
     for (int k = 0; k < 9; ++k) {
         music.play(true);
         EXPECT_EQ(music.bossThemeCycle, k + 1);
         EXPECT_STREQ(music.title, "♪EXTRA");
         // Past the last chapter's theme the turn starts again at the first, so a file always exists.
-        if (real) {
-            EXPECT_GT(music.handle, 0) << "play " << k;
-        }
+        EXPECT_GT(music.handle, 0) << "play " << k;
         music.stop();
     }
     music.play(false);
@@ -81,36 +78,26 @@ TEST_F(MusicMgrTest, TheExtraChapterCyclesThroughEveryBossTheme) {
 }
 
 TEST_F(MusicMgrTest, OnlyChapterFourLoadsTheTrackAhead) {
-    const bool real = kitLoadsSounds();
     {
         MusicMgr other(3);
         EXPECT_EQ(other.preloadedHandle, -1);
     }
     MusicMgr music(4);
-    if (real) {
-        EXPECT_GT(music.preloadedHandle, 0);
-    }
+    EXPECT_GT(music.preloadedHandle, 0);
     music.play(true);
     music.stop();
-    if (real) {
-        EXPECT_GT(music.preloadedHandle, 0);  // stop leaves the track loaded ahead alone
-    }
+    EXPECT_GT(music.preloadedHandle, 0);  // stop leaves the track loaded ahead alone
     music.playPreloaded();
     EXPECT_STREQ(music.title, "Decade");
     EXPECT_EQ(music.counter, 0);
     EXPECT_EQ(music.titleSpeed, -1.0f);
-    if (real) {
-        EXPECT_TRUE(IsSoundPlaying(music.preloadedHandle) == 1);
-    }
+    EXPECT_TRUE(IsSoundPlaying(music.preloadedHandle) == 1);
 }
 
 TEST_F(MusicMgrTest, DrawsTheTitleOnlyWhileVisible) {
     kit::SetDrawRecording(true);
     kit::ClearDrawRecords();
-    DrawRectShape(0, 0, 1, 1, PackColor(1, 1, 1), 1);
-    if (kit::DrawRecords().empty()) GTEST_SKIP() << "the kit's draw recording has not landed yet";
     MusicMgr music(0);
-    kit::ClearDrawRecords();
     music.draw();  // no title yet
     EXPECT_TRUE(kit::DrawRecords().empty());
     music.play(false);
@@ -132,7 +119,6 @@ TEST_F(MusicMgrTest, DrawsTheTitleOnlyWhileVisible) {
 }
 
 TEST_F(MusicMgrTest, PlaysLoopingAtTheMusicVolumeUntilStopped) {
-    if (!kitLoadsSounds()) GTEST_SKIP() << "the kit's sound module has not landed yet";
     MusicMgr music(0);
     music.play(false);
     EXPECT_TRUE(music.isPlaying());

@@ -48,7 +48,6 @@ TEST_F(SETest, LoadsEverySlotInItsOrderAtTheVolume) {
     for (int slot = 0; slot <= 27; ++slot) EXPECT_EQ(se.handles[1 + slot], se.handle[slot]) << slot;
     for (int slot = 29; slot <= 31; ++slot) EXPECT_EQ(se.handles[slot], se.handle[slot]) << slot;
     EXPECT_EQ(std::strcmp(SE::fileOf(SeId::HanabiFukidashi), SE::fileOf(SeId::HanabiFukidashi2)), 0);
-    if (!kitLoadsSounds()) GTEST_SKIP() << "the kit's sound loader has not landed yet";
     // Every slot has its own handle, also the two that share one file.
     std::set<int> distinct(se.handles.begin(), se.handles.end());
     EXPECT_EQ(distinct.size(), 32u);
@@ -56,7 +55,6 @@ TEST_F(SETest, LoadsEverySlotInItsOrderAtTheVolume) {
 }
 
 TEST_F(SETest, AnEffectRequestedSeveralTimesPlaysOnce) {
-    if (!kitLoadsSounds()) GTEST_SKIP() << "the kit's sound module has not landed yet";
     SE& se = SE::getInstance();
     se.load(100);
     const int frames = 2048;
@@ -78,7 +76,6 @@ TEST_F(SETest, AnEffectRequestedSeveralTimesPlaysOnce) {
 }
 
 TEST_F(SETest, TheVolumeScalesEveryEffect) {
-    if (!kitLoadsSounds()) GTEST_SKIP() << "the kit's sound module has not landed yet";
     SE& se = SE::getInstance();
     se.load(100);
     se.request[SeId::Select] = true;

@@ -45,7 +45,6 @@ class SoundLevelTable : public SoundKitTest {
 };
 
 TEST_F(SoundLevelTable, EverySoundEffectAtEachSetting) {
-    if (!kitLoadsSounds()) GTEST_SKIP() << "the kit's sound loader has not landed yet";
     SE& se = SE::getInstance();
     for (const Setting& s : SETTINGS) {
         se.resetForTest();
@@ -61,7 +60,6 @@ TEST_F(SoundLevelTable, EverySoundEffectAtEachSetting) {
 // Chapter themes and boss themes of every chapter, the extra chapter's turn of boss themes, the track
 // chapter 4 loads ahead, and the menu music: all at the music volume of the settings.
 TEST_F(SoundLevelTable, EveryMusicTrackAtEachSetting) {
-    if (!kitLoadsSounds()) GTEST_SKIP() << "the kit's sound loader has not landed yet";
     BGM& bgm = BGM::getInstance();
     for (const Setting& s : SETTINGS) {
         SCOPED_TRACE(testing::Message() << "music at " << s.percent << "%");
@@ -100,7 +98,6 @@ TEST_F(SoundLevelTable, EveryMusicTrackAtEachSetting) {
 // From the settings file through start-up to the mixer: effect and music volumes apart, so that one
 // taken for the other shows.
 TEST_F(SoundLevelTable, TheSettingsFileReachesTheMixer) {
-    if (!kitLoadsSounds()) GTEST_SKIP() << "the kit's sound loader has not landed yet";
     std::filesystem::path file = kit::Cp932ToUtf8(configPath());
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << "GROUP_WINDOW_MODE,WINDOW_MODE_WINDOW\r\n"

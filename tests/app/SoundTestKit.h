@@ -25,13 +25,6 @@ class SoundKitTest : public ::testing::Test {
         kit::SelectBackend(kit::BackendKind::Gl);
         kit::SetDataRoot("");  // the working folder again, as for a test that starts no kit
     }
-    // Whether the kit's sound module can load the data files (its placeholder cannot).
-    static bool kitLoadsSounds() {
-        int h = LoadSoundToHandle("dat/sound/menu/select.wav", 1, -1);
-        if (h <= 0) return false;
-        FreeSoundHandle(h);
-        return true;
-    }
     // Sum of absolute sample values over `frames` mixed stereo frames.
     static long long mixedEnergy(int frames) {
         std::vector<int16_t> buf(static_cast<size_t>(frames) * 2);

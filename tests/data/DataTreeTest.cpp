@@ -227,8 +227,7 @@ TEST(DataTree, EnemyScriptsAreWellFormedAndLeaveTheBossTimeFree) {
     EXPECT_EQ(usedPatterns[1].size(), 23u);
 }
 
-// Through the kit on the null backend. Until the kit's loaders exist (placeholders return -1) these
-// checks are skipped; the file checks above hold either way.
+// Through the kit on the null backend: every file of the data set loads through the kit's own loaders.
 class DataTreeKit : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -244,9 +243,6 @@ class DataTreeKit : public ::testing::Test {
 };
 
 TEST_F(DataTreeKit, LoadsEveryPictureAtItsSize) {
-    int probe = LoadImageToHandle(kManifest[0].path);
-    if (probe <= 0) GTEST_SKIP() << "the kit's image loader has not landed yet";
-    FreeImageHandle(probe);
     for (const Entry& e : kManifest) {
         if (e.kind != Kind::Image) continue;
         SCOPED_TRACE(cp932ToUtf8(e.path));
@@ -273,12 +269,6 @@ TEST_F(DataTreeKit, LoadsEveryPictureAtItsSize) {
 }
 
 TEST_F(DataTreeKit, LoadsEverySoundAndTrack) {
-    const Entry* first = nullptr;
-    for (const Entry& e : kManifest)
-        if (!first && e.kind != Kind::Image) first = &e;
-    int probe = LoadSoundToHandle(first->path, 3, -1);
-    if (probe <= 0) GTEST_SKIP() << "the kit's sound loader has not landed yet";
-    FreeSoundHandle(probe);
     for (const Entry& e : kManifest) {
         if (e.kind == Kind::Image) continue;
         SCOPED_TRACE(cp932ToUtf8(e.path));

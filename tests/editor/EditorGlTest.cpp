@@ -13,7 +13,7 @@
 #include "kit/kit.h"
 
 TEST(EditorGlTest, ModelTestSceneShowsTheSquareTheModelAndTheInspector) {
-    if (!drawtest::CanMakeGl33()) GTEST_SKIP() << "no OpenGL 3.3 core context can be made here";
+    if (!drawtest::CanMakeGl33()) GTEST_SKIP() << drawtest::NO_GL33_REASON;
     kit::SelectBackend(kit::BackendKind::Gl);
     ChangeWindowMode(1);
     SetWindowScale(0.5, -1);

@@ -532,9 +532,10 @@ namespace {
 
 // The whole frame through the kit's own window: clear, draw, present with the debug text on top.
 TEST(GlKitFrameTest, PresentDrawsTheDebugTextOverTheFrame) {
+    if (!drawtest::CanMakeGl33()) GTEST_SKIP() << drawtest::NO_GL33_REASON;
     kit::SelectBackend(kit::BackendKind::Gl);
     ChangeWindowMode(1);
-    if (InitializeKit() != 0) GTEST_SKIP() << "the kit could not open its GL 3.3 window";
+    ASSERT_EQ(InitializeKit(), 0);
     ClearDebugText();
     PrintDebugText("debug %d", 1);
     ASSERT_EQ(ClearDrawTarget(nullptr), 0);

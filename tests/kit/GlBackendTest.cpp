@@ -24,8 +24,7 @@ void pushKey(SDL_Scancode sc, bool down) {
 class GlBackendTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!drawtest::CanMakeGl33())
-            GTEST_SKIP() << "no OpenGL 3.3 core context can be made here (SDL_VIDEODRIVER offscreen)";
+        if (!drawtest::CanMakeGl33()) GTEST_SKIP() << drawtest::NO_GL33_REASON;
         kit::SelectBackend(kit::BackendKind::Gl);
         AllowWindowResize(1, 1);
         ChangeWindowMode(1);

@@ -11,6 +11,11 @@
 
 namespace drawtest {
 
+// Why a GL test skips: the one thing it needs that a developer's machine may lack. make test counts the
+// skip as a failure (CI installs software GL).
+inline constexpr const char* NO_GL33_REASON =
+    "this machine makes no OpenGL 3.3 core context (no GL driver, nor software GL, is installed)";
+
 // Whether this machine can make an OpenGL 3.3 core context at all (without the kit).
 inline bool CanMakeGl33() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
@@ -39,15 +44,16 @@ struct Rgba {
 class GlScreenTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            GTEST_SKIP() << NO_GL33_REASON << ": no SDL video: " << SDL_GetError();
         videoUp_ = true;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         window_ = SDL_CreateWindow("draw test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window_ == nullptr) GTEST_SKIP() << "no GL window: " << SDL_GetError();
+        if (window_ == nullptr) GTEST_SKIP() << NO_GL33_REASON << ": no GL window: " << SDL_GetError();
         context_ = SDL_GL_CreateContext(window_);
-        if (context_ == nullptr) GTEST_SKIP() << "no GL 3.3 core context: " << SDL_GetError();
+        if (context_ == nullptr) GTEST_SKIP() << NO_GL33_REASON << ": " << SDL_GetError();
         SDL_GL_MakeCurrent(window_, context_);
         ASSERT_TRUE(kit::RendererStartup(1280, 960));
         ClearDebugText();

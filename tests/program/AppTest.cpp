@@ -49,7 +49,7 @@ TEST_F(AppLoop, F12EndsTheLoopOnTheFrameItGoesDown) {
     App app(kit::BackendKind::Null);
     ASSERT_FALSE(app.isInitFailed());
     kit::InjectKey(KEY_F12, true);
-    if (!IsKeyDown(KEY_F12)) GTEST_SKIP() << "the kit's input cannot be injected yet";
+    ASSERT_TRUE(IsKeyDown(KEY_F12)) << "an injected key does not reach the kit";
     kit::InjectKey(KEY_F12, false);
     app.startLoop();
     EXPECT_TRUE(pass(app));

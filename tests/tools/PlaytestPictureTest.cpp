@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "kit/GlFixture.h"
 #include "tools/ChildProcess.h"
 #include "tools/PngPicture.h"
 
 namespace {
 
-// Runs the harness on the gl backend and writes the screenshot of one frame; false when no GL.
+// Runs the harness on the gl backend and writes the screenshot of one frame; false when it failed.
 bool shoot(std::vector<std::string> args, int frame, const std::string& path) {
     std::string saveRoot = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/playtest-picture";
     args.insert(args.begin(), {std::string(TALVESK_BUILD_DIR) + "/playtest", "--backend", "gl", "--data",
@@ -28,7 +29,8 @@ bool shoot(std::vector<std::string> args, int frame, const std::string& path) {
 void expectSameAsGolden(const std::string& name, const std::vector<std::string>& args, int frame) {
     std::string golden = std::string(TALVESK_FIXTURES) + "/golden/" + name;
     std::string shot = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/" + name;
-    if (!shoot(args, frame, shot)) GTEST_SKIP() << "no GL 3.3 offscreen context for the harness";
+    if (!drawtest::CanMakeGl33()) GTEST_SKIP() << drawtest::NO_GL33_REASON;
+    ASSERT_TRUE(shoot(args, frame, shot)) << "the harness wrote no picture of frame " << frame;
     const char* update = std::getenv("TALVESK_UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {
         std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
