@@ -106,7 +106,7 @@ namespace {
 class KeyCodeDesktop : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!drawtest::CanMakeGl33()) GTEST_SKIP() << "no OpenGL 3.3 core context can be made here";
+        if (!drawtest::CanMakeGl33()) GTEST_SKIP() << drawtest::NO_GL33_REASON;
         kit::SelectBackend(kit::BackendKind::Gl);
         ChangeWindowMode(1);
         SetWindowScale(0.5, -1);

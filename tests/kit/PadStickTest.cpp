@@ -16,8 +16,7 @@ constexpr int DOWN = 1 << 0, LEFT = 1 << 1, RIGHT = 1 << 2, UP = 1 << 3;
 class PadStick : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!drawtest::CanMakeGl33())
-            GTEST_SKIP() << "no OpenGL 3.3 core context can be made here (SDL_VIDEODRIVER offscreen)";
+        if (!drawtest::CanMakeGl33()) GTEST_SKIP() << drawtest::NO_GL33_REASON;
         kit::SelectBackend(kit::BackendKind::Gl);
         ChangeWindowMode(1);
         SetWindowScale(0.5, -1);
@@ -25,7 +24,7 @@ class PadStick : public ::testing::Test {
         ASSERT_EQ(InitializeKit(), 0);
         device_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                             SDL_CONTROLLER_BUTTON_MAX, 0);
-        if (device_ < 0) GTEST_SKIP() << "no virtual pad: " << SDL_GetError();
+        ASSERT_GE(device_, 0) << "no virtual pad: " << SDL_GetError();
         PumpWindowMessages();  // the kit sees the pad arrive and opens it
         // A second hold on the same pad, to move its sticks and press its buttons.
         joystick_ = SDL_JoystickOpen(device_);

@@ -41,7 +41,7 @@ class HalfWidthHintPicture : public drawtest::GlScreenTest {
         drawtest::GlScreenTest::SetUp();
         if (!Running()) return;
         kit::SetDataRoot(TALVESK_GAME_DIR);  // the scenes' pictures (the fixture puts its root back)
-        if (!std::filesystem::exists(fontFile())) GTEST_SKIP() << "no font file " << fontFile();
+        ASSERT_TRUE(std::filesystem::exists(fontFile())) << "no font file " << fontFile();
         ASSERT_EQ(FT_Init_FreeType(&library_), 0);
         ASSERT_EQ(FT_New_Face(library_, fontFile().c_str(), 0, &face_), 0);
         FT_Set_Pixel_Sizes(face_, 0, HINT_SIZE);

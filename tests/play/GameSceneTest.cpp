@@ -418,7 +418,8 @@ std::string runHarness(const std::string& args) {
 }  // namespace
 
 TEST(GameSceneHarness, ARandomPlayerRunPrintsTheSameDigestsTwice) {
-    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
+    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
+        FAIL() << "the harness is not built";
     const std::string args =
         "--start game --chapter 0 --level 1 --input random:7 --frames 3000 --hash-every 300 --data " +
         std::string(TALVESK_BUILD_DIR) + "/game";
@@ -435,7 +436,8 @@ TEST(GameSceneHarness, ARandomPlayerRunPrintsTheSameDigestsTwice) {
 }
 
 TEST(GameSceneHarness, AScriptedPadDrivesTheChapter) {
-    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
+    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
+        FAIL() << "the harness is not built";
     std::string dir = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/script";
     std::filesystem::create_directories(dir);
     std::string script = dir + "/pad.txt";

@@ -28,7 +28,8 @@ std::string summaryAfter(int frames, int counter = -1) {
 }
 
 TEST(PlaytestBoss, SummaryFollowsTheEncounters) {
-    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
+    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
+        FAIL() << "the harness is not built";
     // The 1st encounter (frame 2150) is under way and its only phase is being fought.
     std::string during = summaryAfter(2400);
     EXPECT_NE(during.find("\"bossEncounter\":0,\"bossPhase\":0,\"bossActive\":true,\"bossPhasesFought\":1"),
@@ -45,7 +46,8 @@ TEST(PlaytestBoss, SummaryFollowsTheEncounters) {
 // With the counter set past encounters, those never come and the next one is fought as itself: chapter 0's
 // encounters start at frames 2150, 3700 and 6120; the 2nd fights phase 1, the 3rd phases 2 to 5.
 TEST(PlaytestBoss, CounterSetLaterFightsTheNextEncounterAsItself) {
-    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
+    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
+        FAIL() << "the harness is not built";
     struct Case {
         int counter, frames;
         const char* expected;

@@ -32,7 +32,8 @@ std::string harnessOutput(int level, const std::string& tag) {
 class PlaytestChapter5 : public ::testing::TestWithParam<int> {};
 
 TEST_P(PlaytestChapter5, FightsAllSeventeenPhasesTheSameWayTwice) {
-    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
+    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
+        FAIL() << "the harness is not built";
     const int level = GetParam();
     std::string a = harnessOutput(level, std::to_string(level) + "a");
     ASSERT_FALSE(a.empty());

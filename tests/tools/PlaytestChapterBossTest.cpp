@@ -25,7 +25,8 @@ std::string runHarness(const std::string& args) {
 class PlaytestChapter3Boss : public ::testing::TestWithParam<int> {};
 
 TEST_P(PlaytestChapter3Boss, FightsAllTwelvePhasesTheSameWayTwice) {
-    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
+    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
+        FAIL() << "the harness is not built";
     const int level = GetParam();
     // By frame 44500 the third encounter's survival card has run out and the next chapter has started, its
     // boss not yet on the field.

@@ -34,7 +34,7 @@ class PlaytestEditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
-            GTEST_SKIP() << "no harness";
+            FAIL() << "the harness is not built";
         folder = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/playtest-editor";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

@@ -45,7 +45,7 @@ bool harnessBuilt() { return std::filesystem::exists(std::string(TALVESK_BUILD_D
 class PlaytestExtraChapters : public ::testing::TestWithParam<int> {};
 
 TEST_P(PlaytestExtraChapters, TheExtraChapterRunsAllTwentyFivePhasesAndEnds) {
-    if (!harnessBuilt()) GTEST_SKIP() << "no harness";
+    if (!harnessBuilt()) FAIL() << "the harness is not built";
     const int level = GetParam();
     std::string first = harness(5, level, 120000);
     std::string summary = lastLine(first);
@@ -64,7 +64,7 @@ TEST_P(PlaytestExtraChapters, TheExtraChapterRunsAllTwentyFivePhasesAndEnds) {
 }
 
 TEST_P(PlaytestExtraChapters, TheFurtherChapterRunsOnItsBossFiringNothing) {
-    if (!harnessBuilt()) GTEST_SKIP() << "no harness";
+    if (!harnessBuilt()) FAIL() << "the harness is not built";
     const int level = GetParam();
     std::string first = harness(6, level, 24000);
     std::string summary = lastLine(first);

@@ -69,7 +69,7 @@ class PlaytestMenus : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
-            GTEST_SKIP() << "the harness is not built";
+            FAIL() << "the harness is not built";
     }
 };
 

@@ -54,7 +54,8 @@ void expectSameAsGolden(const std::string& name, const std::vector<std::string>&
 }  // namespace
 
 TEST(PlaytestPicture, AChapterFrameDrawsAsPinned) {
-    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
+    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
+        FAIL() << "the harness is not built";
     // Enemies, their bullets, items and the board in chapter 1 on Normal.
     expectSameAsGolden(
         "chapter0-normal-600.png",
@@ -62,7 +63,8 @@ TEST(PlaytestPicture, AChapterFrameDrawsAsPinned) {
 }
 
 TEST(PlaytestPicture, ADenseSpellCardFrameDrawsAsPinned) {
-    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest")) GTEST_SKIP() << "no harness";
+    if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
+        FAIL() << "the harness is not built";
     // A spell card of chapter 2 on Hard: about two thousand bullets and the layered launch circles.
     expectSameAsGolden("chapter1-hard-spell8-470.png",
                        {"--start", "game", "--chapter", "1", "--level", "2", "--spell", "8", "--input",

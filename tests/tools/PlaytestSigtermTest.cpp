@@ -25,7 +25,7 @@ class PlaytestSigterm : public ::testing::TestWithParam<SigtermCase> {
         xvfb = findXvfb();
         if (xvfb.empty()) GTEST_SKIP() << "no Xvfb";
         if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
-            GTEST_SKIP() << "no harness";
+            FAIL() << "the harness is not built";
         folder = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/sigterm-" + GetParam().name;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

@@ -36,7 +36,7 @@ class Playtest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::filesystem::exists(std::string(TALVESK_BUILD_DIR) + "/playtest"))
-            GTEST_SKIP() << "the harness is not built";
+            FAIL() << "the harness is not built";
     }
 };
 
