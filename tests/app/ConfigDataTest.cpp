@@ -14,6 +14,8 @@
 #include "SaveFile.h"
 #include "kit/shell.h"
 
+namespace config_data_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -181,3 +183,5 @@ TEST_F(Config, SaveCutShortOrFailedKeepsTheOldFile) {
     saveConfig(next);
     EXPECT_EQ(readAll(configFile()), DEFAULT_FILE);
 }
+
+}  // namespace config_data_test

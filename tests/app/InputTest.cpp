@@ -17,6 +17,8 @@
 #include "kit/input.h"
 #include "kit/shell.h"
 
+namespace input_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -293,7 +295,8 @@ TEST_F(Input, UnwritableKeyConfigIsFatal) {
     fs::create_directories(keyConfigFile());
     EXPECT_EXIT(
         // The child shares its parent's save root, which the parent removes.
-        Pad::getInstance().save(),
-        ::testing::ExitedWithCode(99), "Pad::save\\(59\\)");
+        Pad::getInstance().save(), ::testing::ExitedWithCode(99), "Pad::save\\(59\\)");
     fs::remove(keyConfigFile());
 }
+
+}  // namespace input_test

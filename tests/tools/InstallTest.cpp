@@ -26,6 +26,8 @@
 #include "tools/ChildProcess.h"
 #include "tools/PngPicture.h"
 
+namespace install_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -380,3 +382,5 @@ TEST(Uninstall, RemovesWhatTheInstallPutAndKeepsForeignFiles) {
         fs::remove_all(scratch);
     }
 }
+
+}  // namespace install_test
