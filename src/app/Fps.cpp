@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Helpers.h"
 #include "kit/draw.h"
 #include "kit/text.h"
 #include "kit/timer.h"
@@ -10,13 +11,6 @@ namespace {
 
 // One frame at 60 per second, in single precision: the frame grid depends on its rounding.
 constexpr float FRAME_MS = 16.666666f;
-
-float powerOfTen(int e) { return e == 2 ? 100.0f : static_cast<float>(std::pow(10.0, e)); }
-
-// Rounds a positive x half up to (digits - 1) decimals, in single precision.
-float roundTo(float x, int digits) {
-    return std::trunc(x * powerOfTen(digits - 1) + 0.5f) * powerOfTen(1 - digits);
-}
 
 }  // namespace
 

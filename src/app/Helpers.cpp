@@ -12,9 +12,6 @@
 #include "kit/system.h"
 
 namespace {
-constexpr float HALF_PI = 1.5707964f;
-constexpr float PI = 3.1415927f;
-
 float clamp01(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t); }
 }  // namespace
 

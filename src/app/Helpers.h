@@ -8,6 +8,10 @@
 // The program's own version, as stored (two digits per part); the build sets it from the project's version.
 constexpr const char* VERSION_TEXT = TALVESK_VERSION_TEXT;
 
+// Pi and its half in single precision: the values every angle of play is computed with.
+inline constexpr float PI = 3.1415927f;
+inline constexpr float HALF_PI = 1.5707964f;
+
 // Random values from the kit's seeded generator (everything that affects play).
 float randPlusMinus(float x);  // [-x, x] in steps of x/500000
 float randZeroTo(float x);     // [0, x]

@@ -10,6 +10,7 @@
 #include "Pad.h"
 #include "SaveFile.h"
 #include "kit/draw.h"
+#include "kit/input.h"
 #include "kit/random.h"
 #include "kit/system.h"
 #include "kit/text.h"
@@ -19,15 +20,13 @@ const int Replayer::replaySpeeds[SPEED_COUNT] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 
 
 namespace {
 constexpr int KEY_ESC = 1;
-constexpr int KEY_UP = 200;
-constexpr int KEY_DOWN = 208;
 const char VERSION[] = "00.09.06";
 
-int keyboardCount(int code) { return Keyboard::getInstance().getPressingCount(code); }
+int pressingCount(int code) { return Keyboard::getInstance().getPressingCount(code); }
 }  // namespace
 
 Replayer::Replayer()
-    : font(MakeFontHandle("メイリオ", 20, 3, FONT_TYPE_ANTIALIASING_EDGE)), keyCount(keyboardCount) {}
+    : font(MakeFontHandle("メイリオ", 20, 3, FONT_TYPE_ANTIALIASING_EDGE)), keyCount(pressingCount) {}
 
 Replayer::~Replayer() { FreeFontHandle(font); }
 

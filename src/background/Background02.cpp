@@ -1,7 +1,7 @@
 #include "Background02.h"
 
 namespace {
-ModelTileBackground::Layout layout() {
+ModelTileBackground::Layout background02Layout() {
     return {"dat2/xml/background/02/stage.txt",
             "src/Background02",
             "root != NULL",
@@ -14,7 +14,7 @@ ModelTileBackground::Layout layout() {
 }
 }  // namespace
 
-Background02::Background02() : ModelTileBackground(layout()) {
+Background02::Background02() : ModelTileBackground(background02Layout()) {
     // One update and one drawing at construction, as the first frame of play will find them.
     update();
     ModelTileBackground::draw();

@@ -1,7 +1,7 @@
 #include "Background03.h"
 
 namespace {
-ModelTileBackground::Layout layout() {
+ModelTileBackground::Layout background03Layout() {
     return {"dat2/xml/background/03/stage.txt",
             "src/Background03",
             "root",
@@ -14,7 +14,7 @@ ModelTileBackground::Layout layout() {
 }
 }  // namespace
 
-Background03::Background03() : ModelTileBackground(layout()) {
+Background03::Background03() : ModelTileBackground(background03Layout()) {
     // One update and one drawing at construction, as the first frame of play will find them.
     update();
     ModelTileBackground::draw();

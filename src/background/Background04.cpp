@@ -1,7 +1,7 @@
 #include "Background04.h"
 
 namespace {
-ModelTileBackground::Layout layout() {
+ModelTileBackground::Layout background04Layout() {
     return {"dat2/xml/background/04/stage.txt",
             "src/Background04",
             "root",
@@ -14,7 +14,7 @@ ModelTileBackground::Layout layout() {
 }
 }  // namespace
 
-Background04::Background04() : ModelTileBackground(layout()) {
+Background04::Background04() : ModelTileBackground(background04Layout()) {
     // One update and one drawing at construction, as the first frame of play will find them.
     update();
     ModelTileBackground::draw();

@@ -6,7 +6,7 @@
 #include "kit/draw.h"
 
 namespace {
-ModelTileBackground::Layout layout() {
+ModelTileBackground::Layout backgroundEXLayout() {
     return {"dat2/xml/background/06/stage.txt",
             "src/BackgroundEX",
             "root",
@@ -19,7 +19,7 @@ ModelTileBackground::Layout layout() {
 }
 }  // namespace
 
-BackgroundEX::BackgroundEX() : ModelTileBackground(layout()) {
+BackgroundEX::BackgroundEX() : ModelTileBackground(backgroundEXLayout()) {
     baseViewCenter = camera->getViewCenter();
     basePosition = camera->getPosition();
     baseAngleV = camera->getAngleV();

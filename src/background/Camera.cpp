@@ -8,15 +8,6 @@
 #include "kit/system.h"
 
 namespace {
-Vec3f readVector(const tinyxml2::XMLElement* e) {
-    return {StageFile::readFloat(e, "x"), StageFile::readFloat(e, "y"), StageFile::readFloat(e, "z")};
-}
-
-void writeVector(tinyxml2::XMLElement* e, Vec3f v) {
-    StageFile::writeFloat(e, "x", v.x);
-    StageFile::writeFloat(e, "y", v.y);
-    StageFile::writeFloat(e, "z", v.z);
-}
 bool finite(Vec3f v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Why settings of this type show nothing (a value in use that is not finite, or a near plane not before
@@ -68,8 +59,10 @@ void Camera::load(const tinyxml2::XMLElement* element) {
     StageFile::require(element != nullptr, "root != NULL", "src/Camera", __LINE__, nullptr, "Camera");
     const tinyxml2::XMLElement* typeElement = element->FirstChildElement("Type");
     init(typeElement != nullptr ? StageFile::readTextInt(typeElement) : 0);
-    if (const tinyxml2::XMLElement* e = element->FirstChildElement("Pos")) current.position = readVector(e);
-    if (const tinyxml2::XMLElement* e = element->FirstChildElement("Target")) current.target = readVector(e);
+    if (const tinyxml2::XMLElement* e = element->FirstChildElement("Pos"))
+        current.position = StageFile::readVector(e);
+    if (const tinyxml2::XMLElement* e = element->FirstChildElement("Target"))
+        current.target = StageFile::readVector(e);
     if (const tinyxml2::XMLElement* e = element->FirstChildElement("Center")) {
         current.viewCenter = {StageFile::readFloat(e, "x"), StageFile::readFloat(e, "y"), 0.0f};
     }
@@ -105,8 +98,8 @@ tinyxml2::XMLElement* Camera::save(const char* elementName, tinyxml2::XMLElement
     parent->InsertEndChild(element);
     tinyxml2::XMLElement* typeElement = element->InsertNewChildElement("Type");
     StageFile::writeTextInt(typeElement, type);
-    writeVector(element->InsertNewChildElement("Pos"), current.position);
-    writeVector(element->InsertNewChildElement("Target"), current.target);
+    StageFile::writeVector(element->InsertNewChildElement("Pos"), current.position);
+    StageFile::writeVector(element->InsertNewChildElement("Target"), current.target);
     tinyxml2::XMLElement* center = element->InsertNewChildElement("Center");
     StageFile::writeFloat(center, "x", current.viewCenter.x);
     StageFile::writeFloat(center, "y", current.viewCenter.y);

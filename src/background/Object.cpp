@@ -2,18 +2,6 @@
 
 #include "StageFile.h"
 
-namespace {
-Vec3f readVector(const tinyxml2::XMLElement* e) {
-    return {StageFile::readFloat(e, "x"), StageFile::readFloat(e, "y"), StageFile::readFloat(e, "z")};
-}
-
-void writeVector(tinyxml2::XMLElement* e, Vec3f v) {
-    StageFile::writeFloat(e, "x", v.x);
-    StageFile::writeFloat(e, "y", v.y);
-    StageFile::writeFloat(e, "z", v.z);
-}
-}  // namespace
-
 tinyxml2::XMLElement* Object::save(const char* elementName, tinyxml2::XMLElement* parent,
                                    tinyxml2::XMLDocument* document) {
     tinyxml2::XMLElement* element = document->NewElement(elementName);
@@ -26,9 +14,9 @@ tinyxml2::XMLElement* Object::save(const char* elementName, tinyxml2::XMLElement
     element->InsertEndChild(pos);
     element->InsertEndChild(ang);
     element->InsertEndChild(scl);
-    writeVector(pos, position);
-    writeVector(ang, angle);
-    writeVector(scl, scale);
+    StageFile::writeVector(pos, position);
+    StageFile::writeVector(ang, angle);
+    StageFile::writeVector(scl, scale);
     return element;
 }
 
@@ -50,9 +38,9 @@ void Object::loadPlaced(const tinyxml2::XMLElement* element) {
     const tinyxml2::XMLElement* scl = element->FirstChildElement("Scale");
     int id = StageFile::readInt(element, "objectId");
     const char* newName = element->Attribute("name");
-    if (pos != nullptr) position = readVector(pos);
-    if (ang != nullptr) angle = readVector(ang);
-    if (scl != nullptr) scale = readVector(scl);
+    if (pos != nullptr) position = StageFile::readVector(pos);
+    if (ang != nullptr) angle = StageFile::readVector(ang);
+    if (scl != nullptr) scale = StageFile::readVector(scl);
     if (newName != nullptr) name = newName;
     objectId = id;
 }

@@ -117,3 +117,13 @@ void StageFile::writeTextInt(tinyxml2::XMLElement* e, int value) {
     std::snprintf(text, sizeof text, "%d", value);
     e->SetText(text);
 }
+
+Vec3f StageFile::readVector(const tinyxml2::XMLElement* e) {
+    return {readFloat(e, "x"), readFloat(e, "y"), readFloat(e, "z")};
+}
+
+void StageFile::writeVector(tinyxml2::XMLElement* e, Vec3f v) {
+    writeFloat(e, "x", v.x);
+    writeFloat(e, "y", v.y);
+    writeFloat(e, "z", v.z);
+}

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "kit/draw3d.h"
+
 class StageFile {
   public:
     // A missing or unreadable file gives an empty document (the root lookup then fails).
@@ -40,6 +42,9 @@ class StageFile {
     static void writeFloat(tinyxml2::XMLElement* e, const char* name, float value);
     static void writeInt(tinyxml2::XMLElement* e, const char* name, int value);
     static void writeTextInt(tinyxml2::XMLElement* e, int value);
+    // A vector as the attributes x, y and z.
+    static Vec3f readVector(const tinyxml2::XMLElement* e);
+    static void writeVector(tinyxml2::XMLElement* e, Vec3f v);
 
     tinyxml2::XMLDocument document{true, tinyxml2::PRESERVE_WHITESPACE};
 

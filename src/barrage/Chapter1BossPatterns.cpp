@@ -10,8 +10,6 @@
 #include "SE.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
-constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
 }  // namespace
 

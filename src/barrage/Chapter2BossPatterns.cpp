@@ -9,8 +9,6 @@
 #include "kit/random.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
-constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
 }  // namespace
 

@@ -13,18 +13,13 @@
 #include "SE.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
-constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
-
 
 // Direction from (x, y) to (tx, ty), taken like the kit's aim.
 float towards(float x, float y, float tx, float ty) {
     return (float)std::atan2((double)(ty - y), (double)(tx - x));
 }
 
-float playerX() { return Calculator::getInstance().player->getX(); }
-float playerY() { return Calculator::getInstance().player->getY(); }
 }  // namespace
 
 // clang-format off
@@ -119,7 +114,7 @@ void Chapter3BossPatternsA::barrage016(BarrageBoss& b, const Row016& k) {
         BulletPrm& p = bullet->prm;
         if (p.state == 0) {
             if (p.count == 100) {
-                float tx = (K::bossX(b) + playerX()) / 2, ty = (K::bossY(b) + playerY()) / 2;
+                float tx = (K::bossX(b) + K::playerX()) / 2, ty = (K::bossY(b) + K::playerY()) / 2;
                 p.angle = towards(p.x, p.y, tx, ty);
             }
             if (p.count >= 100 && p.count <= 200) K::addDouble(p.speed, 0.04);
@@ -163,7 +158,7 @@ void Chapter3BossPatternsA::barrage017(BarrageBoss& b, const Row017& k) {
         BulletPrm& p = bullet->prm;
         if (p.state != 0) continue;
         if (p.count == 60) {
-            float tx = (p.work[1] + playerX()) / 2, ty = (p.work[2] + playerY()) / 2;
+            float tx = (p.work[1] + K::playerX()) / 2, ty = (p.work[2] + K::playerY()) / 2;
             p.angle = towards(p.x, p.y, tx, ty);
         }
         if (p.count >= 60 && p.count <= k.speedUpUntil) p.speed += k.speedUp;

@@ -12,8 +12,6 @@
 #include "SE.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
-constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
 
 float cosOf(float a) { return (float)std::cos((double)a); }

@@ -12,8 +12,6 @@
 #include "kit/random.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
-constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
 
 // The bursts of patterns 27 and 29: three volleys a burst, bursts at 0, 50 and 100 of each half cycle; the

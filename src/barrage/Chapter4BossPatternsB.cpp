@@ -12,8 +12,6 @@
 #include "kit/random.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
-constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
 
 // One volley of faint, fast star fans from the boss: the rotation is drawn first, then one colour per fan.

@@ -12,8 +12,6 @@
 #include "kit/random.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
-constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
 
 // Pattern 35's volley from (x, y): one random twist, then rings of stars at speeds 4, 5, ...

@@ -14,7 +14,6 @@
 #include "kit/random.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
 using K = PatternKit;
 
 // The two sweep directions: down-right from the top left corner, down-left from the top right one.

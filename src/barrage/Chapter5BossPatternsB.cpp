@@ -14,7 +14,6 @@
 #include "kit/random.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
 using K = PatternKit;
 }  // namespace
 

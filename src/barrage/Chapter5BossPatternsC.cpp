@@ -15,8 +15,6 @@
 #include "SE.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
-constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
 
 // The still barriers of one volley of slot 52, each pointing at the centre of its circle.

@@ -14,12 +14,9 @@
 #include "kit/random.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
-constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
 
 // Launcher k of the pattern, or null once the framework removed it.
-Launcher* launcher(BarrageBoss& b, size_t k) { return k < b.launchers.size() ? b.launchers[k] : nullptr; }
 
 // Rings from the two side launchers, aimed from the boss, half a step off the aim; they brake later.
 void sideRings(BarrageBoss& b, int n, float step, float speed) {
@@ -28,7 +25,7 @@ void sideRings(BarrageBoss& b, int n, float step, float speed) {
     for (int r = 0; r < n; r++) {
         float a = aim + (float)r * step + step / 2;
         for (size_t k = 0; k < 2; k++)
-            if (Launcher* l = launcher(b, k)) K::fire(b, p, l->x, l->y, a);
+            if (Launcher* l = K::launcherAt(b, k)) K::fire(b, p, l->x, l->y, a);
     }
     K::sound(SeId::EnemyShot);
 }
@@ -114,7 +111,7 @@ void ExtraBossPatternsA::barrage057(BarrageBoss& b, const Row057& k) {
         }
         for (int set = 0; set < 2; set++) {
             for (int i = 0; i < k.perSet; i++) {
-                Launcher* l = launcher(b, (size_t)(2 * i + set));
+                Launcher* l = K::launcherAt(b, (size_t)(2 * i + set));
                 if (l == nullptr) continue;
                 BulletPrm p = K::shot(BulletType::Kome, 6 - i, set, set == 0 ? k.speedA : k.speedB);
                 p.additive = 1;
@@ -172,7 +169,7 @@ void ExtraBossPatternsA::barrage059(BarrageBoss& b, const Row059& k) {
     }
     if (c == k.beamsAt) {
         for (size_t i = 0; i < 2; i++) {
-            Launcher* l = launcher(b, i);
+            Launcher* l = K::launcherAt(b, i);
             if (l == nullptr) continue;
             Laser* beam = new Laser();
             beam->kind = 0;
@@ -199,8 +196,8 @@ void ExtraBossPatternsA::barrage059(BarrageBoss& b, const Row059& k) {
         }
         K::sound(SeId::EnemyShot);
     }
-    Launcher* left = launcher(b, 0);
-    Launcher* right = launcher(b, 1);
+    Launcher* left = K::launcherAt(b, 0);
+    Launcher* right = K::launcherAt(b, 1);
     if (c < k.beamsAt || left == nullptr || right == nullptr) return;
     for (Bullet* bullet : b.bullets) {
         BulletPrm& p = bullet->prm;
@@ -228,7 +225,7 @@ void ExtraBossPatternsA::barrage059(BarrageBoss& b, const Row059& k) {
         }
     }
     for (Laser* beam : b.boss->getLaserList()) {
-        if (Launcher* l = launcher(b, (size_t)beam->batch)) beam->x = l->x;
+        if (Launcher* l = K::launcherAt(b, (size_t)beam->batch)) beam->x = l->x;
     }
     if (c % 5 == 0 && right->x - left->x > k.narrowest) {
         left->x += 1;

@@ -14,14 +14,8 @@
 #include "kit/random.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
-constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
 
-Launcher* launcher(BarrageBoss& b, size_t k) { return k < b.launchers.size() ? b.launchers[k] : nullptr; }
-
-float playerX() { return Calculator::getInstance().player->getX(); }
-float playerY() { return Calculator::getInstance().player->getY(); }
 }  // namespace
 
 // clang-format off
@@ -87,7 +81,7 @@ void ExtraBossPatternsB::barrage061(BarrageBoss& b, const Row061& k) {
         b.angle = 0;
     }
     if (c < 30) return;
-    Launcher* pair[2] = {launcher(b, 0), launcher(b, 1)};
+    Launcher* pair[2] = {K::launcherAt(b, 0), K::launcherAt(b, 1)};
     float s = b.angle;
     if (pair[0] != nullptr) {
         pair[0]->x = 300 * std::cos(s) + K::bossX(b);
@@ -213,8 +207,8 @@ void ExtraBossPatternsB::barrage064(BarrageBoss& b, const Row064& k) {
         }
     }
     if (c % k.sidePeriod == 0) {
-        K::fire(b, K::shot(BulletType::Kome, 1, 1, 0), 0, playerY(), 0);
-        K::fire(b, K::shot(BulletType::Kome, 0, 2, 0), playerX(), 0, HALF_PI);
+        K::fire(b, K::shot(BulletType::Kome, 1, 1, 0), 0, K::playerY(), 0);
+        K::fire(b, K::shot(BulletType::Kome, 0, 2, 0), K::playerX(), 0, HALF_PI);
         K::sound(k.sideSound);
     }
     for (Bullet* bullet : b.bullets) {

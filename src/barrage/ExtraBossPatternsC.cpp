@@ -12,10 +12,7 @@
 #include "kit/random.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
 using K = PatternKit;
-
-Launcher* launcher(BarrageBoss& b, size_t k) { return k < b.launchers.size() ? b.launchers[k] : nullptr; }
 
 // A ring of barrier bullets from the boss at (i * pi) / divisor + base (+ turn), each bullet requesting its
 // shot sound.
@@ -89,7 +86,7 @@ void ExtraBossPatternsC::barrage066(BarrageBoss& b, const Row066& k) {
         for (int set = 0; set < 2; set++) {
             BulletPrm p = K::shot(BulletType::Barrier, set == 0 ? 0 : 2, set, k.speed);
             for (int i = 0; i < 3; i++) {
-                Launcher* l = launcher(b, (size_t)(2 * i + set));
+                Launcher* l = K::launcherAt(b, (size_t)(2 * i + set));
                 if (l == nullptr) continue;
                 float a = ((float)(2 * i) * PI) / 3;
                 K::fire(b, p, l->x, l->y, set == 0 ? a + b.angle : a - b.angle);
@@ -159,7 +156,7 @@ void ExtraBossPatternsC::barrage069(BarrageBoss& b, const Row069& k) {
         K::sound(SeId::EnemyShot);
     }
     if (c < 30) return;
-    Launcher* l = launcher(b, 0);
+    Launcher* l = K::launcherAt(b, 0);
     if (l != nullptr) l->angle = K::aimFrom(l->x, l->y);
     if (c % k.ricePeriod == 0 && l != nullptr) {
         BulletPrm p = K::shot(BulletType::Kome, 2, 1, 0);

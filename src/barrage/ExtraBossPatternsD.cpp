@@ -12,8 +12,6 @@
 #include "kit/random.h"
 
 namespace {
-constexpr float PI = PatternKit::PI;
-constexpr float HALF_PI = PatternKit::HALF_PI;
 using K = PatternKit;
 
 // n charms on a circle of radius r around the boss, all flying in one direction.

@@ -26,6 +26,8 @@ float PatternKit::angleToPlayer(const BarrageBoss& b) {
 
 float PatternKit::bossX(const BarrageBoss& b) { return b.boss->x; }
 float PatternKit::bossY(const BarrageBoss& b) { return b.boss->y; }
+float PatternKit::playerX() { return Calculator::getInstance().player->getX(); }
+float PatternKit::playerY() { return Calculator::getInstance().player->getY(); }
 
 BulletPrm PatternKit::shot(int type, int color, int state, float speed) {
     BulletPrm p;

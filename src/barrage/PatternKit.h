@@ -47,6 +47,9 @@ class PatternKit {
     static float angleToPlayer(const BarrageBoss& b);
     static float bossX(const BarrageBoss& b);
     static float bossY(const BarrageBoss& b);
+    // The player's place.
+    static float playerX();
+    static float playerY();
 
     // Firing. A shot is a default record with the named fields set.
     static BulletPrm shot(int type, int color, int state, float speed);

@@ -22,7 +22,7 @@
 #include "kit/system.h"
 
 namespace {
-bool inRange(int index, size_t count) { return static_cast<unsigned int>(index) < count; }
+bool validIndex(int index, size_t count) { return static_cast<unsigned int>(index) < count; }
 }  // namespace
 
 BGEditorScene::BGEditorScene(ISceneChangedListener* listener, const ScenePrmBase* prm) : Scene(listener) {
@@ -93,15 +93,16 @@ Editor::CameraInspectorView* BGEditorScene::getCameraInspector() const {
 }
 
 Object* BGEditorScene::getSelectedObject() const {
-    return inRange(selectedObject, objects.size()) ? objects[static_cast<size_t>(selectedObject)] : nullptr;
+    return validIndex(selectedObject, objects.size()) ? objects[static_cast<size_t>(selectedObject)]
+                                                      : nullptr;
 }
 
 int BGEditorScene::getImageHandle(int index) const {
-    return inRange(index, images.size()) ? images[static_cast<size_t>(index)].handle : -1;
+    return validIndex(index, images.size()) ? images[static_cast<size_t>(index)].handle : -1;
 }
 
 int BGEditorScene::getModelHandle(int index) const {
-    return inRange(index, models.size()) ? models[static_cast<size_t>(index)].handle : -1;
+    return validIndex(index, models.size()) ? models[static_cast<size_t>(index)].handle : -1;
 }
 
 void BGEditorScene::addObject(Object* object) {
@@ -147,7 +148,7 @@ void BGEditorScene::selectObject(int index) {
 void BGEditorScene::stepTexture(int step) {
     int count = static_cast<int>(images.size());
     selectedImage += step;
-    if (step > 0 && !inRange(selectedImage, images.size())) selectedImage = 0;
+    if (step > 0 && !validIndex(selectedImage, images.size())) selectedImage = 0;
     if (step < 0 && selectedImage < 0) selectedImage = count - 1;
     if (auto* sprite = dynamic_cast<SpriteRenderer*>(getSelectedObject())) {
         sprite->setTexture(getImageHandle(selectedImage));
@@ -198,7 +199,7 @@ void BGEditorScene::runCommand(int id) {
         }
         case NextObject: {
             int next = selectedObject + 1;
-            selectObject(inRange(next, objects.size()) ? next : 0);
+            selectObject(validIndex(next, objects.size()) ? next : 0);
             break;
         }
         case PreviousObject: {
@@ -276,7 +277,7 @@ bool BGEditorScene::loadMap() {
             auto* sprite = new SpriteRenderer();
             sprite->load(e);
             int id = sprite->getObjectId();
-            if (!inRange(id, images.size())) PrintDebugText("map: sprite texture %d is not loaded", id);
+            if (!validIndex(id, images.size())) PrintDebugText("map: sprite texture %d is not loaded", id);
             sprite->setTexture(getImageHandle(id));
             addObject(sprite);
         } else if (name == "ModelRenderer") {

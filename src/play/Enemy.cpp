@@ -10,10 +10,6 @@
 #include "SavedData.h"
 #include "kit/image.h"
 
-namespace {
-constexpr float kPi = 3.14159265358979f;
-}
-
 Enemy::Enemy(EnemyAppearRecord record, BarrageRegistable* barrageRegistable)
     : barrageRegistable(barrageRegistable),
       record(record),
@@ -48,7 +44,7 @@ void Enemy::draw() {
         DrawImageRotated(saturatingInt(x), saturatingInt(y), 1, 0, sheet[tile], 1, 0);
         drawGauge();
     } else if (g == 2) {
-        const float degree = kPi / 180;
+        const float degree = PI / 180;
         DrawImageRotated(saturatingInt(x), saturatingInt(y), 1, frame * 3 * degree, image.enemyRotate[0], 1,
                          0);
         DrawImageRotated(saturatingInt(x), saturatingInt(y), 1, (frame + 60) * 3 * degree,

@@ -19,7 +19,7 @@ constexpr int kColorCells = 8;
 
 // Decimal integer of the usual kind: leading spaces, a sign, digits; stops at anything else; kept
 // inside 32 bits.
-int32_t toInt(const char* text) {
+int32_t toInt32(const char* text) {
     long long v = std::strtoll(text, nullptr, 10);
     if (v > INT32_MAX) return INT32_MAX;
     if (v < INT32_MIN) return INT32_MIN;
@@ -43,9 +43,9 @@ constexpr int32_t kWaitLimit = 1 << 30;
 // The record of fifteen field texts; false when it cannot make a sound enemy (debug line given).
 bool convert(char fields[ENEMY_SCRIPT_FIELD_COUNT][kFieldMax + 1], EnemyAppearRecord& r, const char* path,
              int index) {
-    r.spawnFrame = toInt(fields[0]);
-    r.moveType = toInt(fields[1]);
-    r.graphic = toInt(fields[2]);
+    r.spawnFrame = toInt32(fields[0]);
+    r.moveType = toInt32(fields[1]);
+    r.graphic = toInt32(fields[2]);
     r.x = toTruncatedInt(fields[3]);
     r.xSpread = toTruncatedInt(fields[4]);
     r.y = toTruncatedInt(fields[5]);
@@ -53,13 +53,13 @@ bool convert(char fields[ENEMY_SCRIPT_FIELD_COUNT][kFieldMax + 1], EnemyAppearRe
     double extra = std::strtod(fields[7], nullptr);
     r.extra = std::isfinite(extra) ? static_cast<float>(std::clamp(extra, double(-FLT_MAX), double(FLT_MAX)))
                                    : static_cast<float>(extra);
-    r.barrageFrame = toInt(fields[8]);
-    r.barrageType = toInt(fields[9]);
-    r.bulletColor = toInt(fields[10]);
-    r.bulletType = toInt(fields[11]);
-    r.hp = toInt(fields[12]);
-    r.moveWait = std::clamp(toInt(fields[13]), -kWaitLimit, kWaitLimit);
-    r.itemDrop = toInt(fields[14]);
+    r.barrageFrame = toInt32(fields[8]);
+    r.barrageType = toInt32(fields[9]);
+    r.bulletColor = toInt32(fields[10]);
+    r.bulletType = toInt32(fields[11]);
+    r.hp = toInt32(fields[12]);
+    r.moveWait = std::clamp(toInt32(fields[13]), -kWaitLimit, kWaitLimit);
+    r.itemDrop = toInt32(fields[14]);
     // The spreads become fixed offsets, drawn once per record in file order (a spread near the int limit can
     // draw 2^31, which no int holds: saturated).
     r.xSpread = saturatingInt(randPlusMinus(static_cast<float>(r.xSpread)));

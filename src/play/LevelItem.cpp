@@ -5,7 +5,7 @@
 #include "kit/image.h"
 
 namespace {
-const int SHAKE[8] = {-4, 4, -3, 3, -2, 2, -1, 1};
+const int SHAKE_OFFSETS[8] = {-4, 4, -3, 3, -2, 2, -1, 1};
 }
 
 LevelItem::LevelItem(double cx, double cy, int image, bool selected)
@@ -31,7 +31,7 @@ void LevelItem::setSelected(bool value) {
 }
 
 // An idle entry (-1) reads the first cell, as integer division rounds -1 / 2 to 0.
-int LevelItem::shakeOffset() const { return selectFrames < 16 ? SHAKE[selectFrames / 2] : 0; }
+int LevelItem::shakeOffset() const { return selectFrames < 16 ? SHAKE_OFFSETS[selectFrames / 2] : 0; }
 
 int LevelItem::slideInOffset() const {
     return frame < 64 ? (int)(50 - easeOut((float)frame / 60.0f, 50)) : 0;

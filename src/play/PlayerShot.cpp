@@ -4,12 +4,9 @@
 
 #include "Calculator.h"
 #include "GameData.h"
+#include "Helpers.h"
 #include "Image.h"
 #include "kit/image.h"
-
-namespace {
-constexpr float pi = 3.1415927f;
-}
 
 bool PlayerShot::update() {
     x += std::cos(angle) * speed;
@@ -18,7 +15,7 @@ bool PlayerShot::update() {
 }
 
 PlayerShotStraight::PlayerShotStraight(float x, float y, float damage) : PlayerShot(x, y, damage) {
-    angle = -pi / 2;
+    angle = -PI / 2;
     speed = 70;
     size = 18;
     image = Image::getInstance().playerBullet00;
@@ -32,7 +29,7 @@ bool PlayerShotStraight::update() {
 void PlayerShotStraight::draw() { DrawImageRotatedFloat(x, y, 1, 0, image, 1); }
 
 PlayerShotTail::PlayerShotTail(float x, float y, float damage) : PlayerShot(x, y, damage) {
-    angle = -pi / 2;
+    angle = -PI / 2;
     speed = 50;
     size = 20;
     image = Image::getInstance().playerBullet01;
@@ -46,7 +43,7 @@ bool PlayerShotTail::update() {
     return -80 <= x && x <= 976 && -80 <= y && y <= 1040;
 }
 
-void PlayerShotTail::draw() { DrawImageRotatedFloat(x, y, 1, angle + pi / 2, image, 1); }
+void PlayerShotTail::draw() { DrawImageRotatedFloat(x, y, 1, angle + PI / 2, image, 1); }
 
 float getShotDamageFactor() {
     double power = GameData::getInstance().power;

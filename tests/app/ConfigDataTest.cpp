@@ -15,6 +15,8 @@
 #include "SaveFile.h"
 #include "kit/shell.h"
 
+namespace config_data_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -188,3 +190,5 @@ TEST_F(Config, SaveCutShortOrFailedKeepsTheOldFile) {
     saveConfig(next);
     EXPECT_EQ(readAll(configFile()), DEFAULT_FILE);
 }
+
+}  // namespace config_data_test

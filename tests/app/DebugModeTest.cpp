@@ -5,6 +5,8 @@
 
 #include "DebugMode.h"
 
+namespace debug_mode_test {
+
 namespace {
 int g_keys[256];
 std::vector<std::string> g_messages;
@@ -111,3 +113,5 @@ TEST_F(DebugModeTest, NumberKeysPickAChapter) {
     g_keys[4] = 1;
     EXPECT_EQ(pickDebugStage(), -1);
 }
+
+}  // namespace debug_mode_test

@@ -17,6 +17,8 @@
 #include "kit/input.h"
 #include "kit/shell.h"
 
+namespace input_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -319,3 +321,5 @@ TEST_F(Input, UnwritableKeyConfigIsFatal) {
         Pad::getInstance().save(), ::testing::ExitedWithCode(99), "Pad::save\\(59\\)");
     fs::remove(keyConfigFile());
 }
+
+}  // namespace input_test

@@ -8,6 +8,8 @@
 #include "SpellNameTable.h"
 #include "kit/system.h"
 
+namespace saved_barrage_data_test {
+
 namespace {
 const char FILE_NAME[] = "SavedData/SavedDataBarrage.dat";
 
@@ -241,3 +243,5 @@ TEST_F(SavedBarrageDataTest, UnwritableFileStopsTheProgram) {
                 fatalReport("SavedData/SavedDataBarrage.datに書き込みができませんでした",
                             "SavedBarrageData::save(122)"));
 }
+
+}  // namespace saved_barrage_data_test

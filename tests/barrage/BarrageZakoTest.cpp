@@ -21,6 +21,8 @@
 #include "kit/random.h"
 #include "kit/system.h"
 
+namespace barrage_zako_test {
+
 namespace {
 constexpr float pi = 3.14159265f;
 constexpr int runFrames = 600;
@@ -552,3 +554,5 @@ TEST_F(ZakoRig, Type9And31SpokesFollowTheEnemysAgeNotTheBarragesCounter) {
     }
 }
 }  // namespace
+
+}  // namespace barrage_zako_test

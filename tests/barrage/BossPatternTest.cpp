@@ -11,6 +11,8 @@
 #include "PatternKit.h"
 #include "barrage/PatternRig.h"
 
+namespace boss_pattern_test {
+
 namespace {
 constexpr float PI = PatternKit::PI;
 
@@ -509,3 +511,5 @@ TEST(BossPattern, DrawOrderWithinAFrame) {
         }
     }
 }
+
+}  // namespace boss_pattern_test

@@ -14,6 +14,8 @@
 #include "barrage/PatternRig.h"
 #include "kit/random.h"
 
+namespace boss_slot_sweep_test {
+
 namespace {
 struct Sweep {
     int level, slot;
@@ -85,3 +87,5 @@ TEST_P(BossSlotSweep, BoundedAndEmptySlotsFireNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSlots, BossSlotSweep, ::testing::ValuesIn(allSlots()), sweepName);
+
+}  // namespace boss_slot_sweep_test

@@ -11,6 +11,8 @@
 #include "LaserMgr.h"
 #include "barrage/PatternRig.h"
 
+namespace chapter3_boss_patterns_a_test {
+
 namespace {
 struct Ch3Case {
     int slot, level, frame, fired, draws;  // draws -1: not checked (boss moves draw through the mover)
@@ -169,3 +171,5 @@ TEST(Chapter3PatternsASpeeds, SplitTalismansSpeedUpInTheirOwnPassAndRingsSlowDow
         EXPECT_GT(seen, 0);
     }
 }
+
+}  // namespace chapter3_boss_patterns_a_test

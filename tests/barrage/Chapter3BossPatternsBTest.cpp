@@ -12,6 +12,8 @@
 #include "PatternKit.h"
 #include "barrage/PatternRig.h"
 
+namespace chapter3_boss_patterns_b_test {
+
 namespace {
 
 // Wraps a difficulty class to count the bullets slots 19 to 22 append in one call.
@@ -184,3 +186,5 @@ TEST(Chapter3FinalPattern, SameSeedSamePlay) {
 }
 
 }  // namespace
+
+}  // namespace chapter3_boss_patterns_b_test

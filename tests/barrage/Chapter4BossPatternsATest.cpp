@@ -11,6 +11,8 @@
 #include "PatternKit.h"
 #include "barrage/Chapter4Rig.h"
 
+namespace chapter4_boss_patterns_a_test {
+
 using chapter4::SlotRun;
 
 namespace {
@@ -331,3 +333,5 @@ TEST(Chapter4FirstPattern, SameSeedSamePlay) {
 }
 
 }  // namespace
+
+}  // namespace chapter4_boss_patterns_a_test

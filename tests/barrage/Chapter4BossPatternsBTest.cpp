@@ -13,6 +13,8 @@
 #include "PatternKit.h"
 #include "barrage/Chapter4Rig.h"
 
+namespace chapter4_boss_patterns_b_test {
+
 using chapter4::SlotRun;
 
 namespace {
@@ -519,3 +521,5 @@ TEST(Chapter4MiddlePattern, SameSeedSamePlay) {
 }
 
 }  // namespace
+
+}  // namespace chapter4_boss_patterns_b_test

@@ -12,6 +12,8 @@
 #include "PatternKit.h"
 #include "barrage/Chapter4Rig.h"
 
+namespace chapter4_boss_patterns_c_test {
+
 using chapter4::SlotRun;
 
 namespace {
@@ -432,3 +434,5 @@ TEST(Chapter4LastPattern, SameSeedSamePlay) {
 }
 
 }  // namespace
+
+}  // namespace chapter4_boss_patterns_c_test

@@ -11,6 +11,8 @@
 #include "barrage/Chapter5Rig.h"
 #include "barrage/VolleyChecks.h"
 
+namespace chapter5_boss_patterns_a_test {
+
 namespace {
 // The sweeps of slots 39, 41 and 43 as the tables give them.
 struct SweepCase {
@@ -405,3 +407,5 @@ TEST(Chapter5Patterns, Barrage046WheelArcsAndStreams) {
         EXPECT_EQ(wheel, 90);
     }
 }
+
+}  // namespace chapter5_boss_patterns_a_test

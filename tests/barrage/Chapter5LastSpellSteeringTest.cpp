@@ -16,6 +16,8 @@
 #include "SE.h"
 #include "barrage/Chapter5Rig.h"
 
+namespace chapter5_last_spell_steering_test {
+
 namespace {
 using Kind = Chapter5LastSpell::Kind;
 
@@ -345,3 +347,5 @@ TEST_P(LastSpellKind, FiringAndSteeringFrameByFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter5LastSpell, LastSpellKind, testing::ValuesIn(cases), caseName);
+
+}  // namespace chapter5_last_spell_steering_test

@@ -17,6 +17,8 @@
 #include "Keyboard.h"
 #include "barrage/Chapter5Rig.h"
 
+namespace chapter5_last_spell_test {
+
 namespace {
 using Spell = Chapter5LastSpell;
 
@@ -751,3 +753,5 @@ TEST(Chapter5LastSpell, FiringFramesFollowEachLevelsConstants) {
         }
     }
 }
+
+}  // namespace chapter5_last_spell_test

@@ -21,6 +21,8 @@
 #include "barrage/TestBarrage.h"
 #include "kit/random.h"
 
+namespace extra_boss_patterns_test {
+
 namespace {
 constexpr float PI = PatternKit::PI;
 constexpr int SEED = 20261217;
@@ -930,3 +932,5 @@ TEST(ExtraBossPatterns, Barrage072AimedCharmsLeavingThroughTheBottomStay) {
         }
     EXPECT_GT(below, 0);
 }
+
+}  // namespace extra_boss_patterns_test

@@ -12,6 +12,8 @@
 #include "BulletType.h"
 #include "barrage/ExtraPatternRig.h"
 
+namespace extra_boss_volley_table_test {
+
 namespace {
 constexpr float PI = 3.1415927f;
 constexpr float DOWN = PI / 2;  // the aim from the boss's home point
@@ -273,3 +275,5 @@ INSTANTIATE_TEST_SUITE_P(Slots75To80, ExtraVolleys, ::testing::Values(
 // clang-format on
 
 }  // namespace
+
+}  // namespace extra_boss_volley_table_test

@@ -16,6 +16,8 @@
 #include "barrage/ExtraPatternRig.h"
 #include "barrage/Pattern68Model.h"
 
+namespace extra_stop_and_wait_test {
+
 namespace {
 constexpr float PI = 3.1415927f;
 constexpr int SEED = 20261217;
@@ -376,3 +378,5 @@ TEST(ExtraStopAndWait, Pattern068TurnBackSoundFrameByFrame) {
 }
 
 }  // namespace
+
+}  // namespace extra_stop_and_wait_test

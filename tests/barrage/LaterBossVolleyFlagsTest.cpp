@@ -12,6 +12,8 @@
 #include "SE.h"
 #include "barrage/PatternRig.h"
 
+namespace later_boss_volley_flags_test {
+
 namespace {
 namespace T = BulletType;
 
@@ -184,3 +186,5 @@ TEST_P(VolleyFlags, SoundAndAdditiveOfTheVolley) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterBossPatterns, VolleyFlags, testing::ValuesIn(volleys), volleyName);
+
+}  // namespace later_boss_volley_flags_test

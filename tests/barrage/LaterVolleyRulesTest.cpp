@@ -14,6 +14,8 @@
 #include "barrage/ExtraPatternRig.h"
 #include "barrage/VolleyChecks.h"
 
+namespace later_volley_rules_test {
+
 namespace {
 constexpr float PI = 3.1415927f;
 
@@ -333,3 +335,5 @@ TEST(LaterVolleyRules, Pattern74StopAndRelaunch) {
         EXPECT_NEAR(f.shots[0].speed, rows[level].speedB - 0.03f, 1e-6f);
     }
 }
+
+}  // namespace later_volley_rules_test

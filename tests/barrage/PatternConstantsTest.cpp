@@ -16,6 +16,8 @@
 #include "Laser.h"
 #include "barrage/PatternRig.h"
 
+namespace pattern_constants_test {
+
 namespace {
 
 constexpr float PI = 3.1415927f;
@@ -449,3 +451,5 @@ TEST(PatternConstants, Chapter3Beams) {
         EXPECT_NEAR(lasers[0]->halfWidth, halfWidthAt200[L], 1e-3f);
     }
 }
+
+}  // namespace pattern_constants_test

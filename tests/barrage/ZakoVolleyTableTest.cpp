@@ -30,6 +30,8 @@
 #include "TestBarrage.h"
 #include "kit/random.h"
 
+namespace zako_volley_table_test {
+
 namespace {
 constexpr float PI = 3.1415927f;
 constexpr float enemyX = 448, enemyY = 240;
@@ -776,3 +778,5 @@ INSTANTIATE_TEST_SUITE_P(Types1To32, ZakoSteering, ::testing::Values(
 // clang-format on
 
 }  // namespace
+
+}  // namespace zako_volley_table_test

@@ -8,6 +8,8 @@
 #include "kit/input.h"
 #include "kit/system.h"
 
+namespace text_input_test {
+
 namespace {
 
 std::string utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
@@ -191,3 +193,5 @@ TEST_F(TextInputTest, InjectedMouseStandsForTheDeviceUntilReleased) {
     kit::ClearInjectedInput();
     EXPECT_EQ(ReadMouseButtons(), 0);
 }
+
+}  // namespace text_input_test

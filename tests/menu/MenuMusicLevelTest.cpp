@@ -9,6 +9,8 @@
 #include "MusicTrack.h"
 #include "kit/sound.h"
 
+namespace menu_music_level_test {
+
 namespace {
 
 struct Setting {
@@ -54,3 +56,5 @@ TEST_F(MenuMusicLevel, TheStaffRollAtEachSetting) {
 }
 
 }  // namespace
+
+}  // namespace menu_music_level_test

@@ -14,6 +14,8 @@
 #include "SceneId.h"
 #include "Title.h"
 
+namespace chapter_presentation_test {
+
 namespace {
 
 class ChapterPresentation : public NullKitSuite {
@@ -155,3 +157,5 @@ TEST_F(ChapterPresentation, ContinuePictureSitsInTheBottomRightCorner) {
 }
 
 }  // namespace
+
+}  // namespace chapter_presentation_test

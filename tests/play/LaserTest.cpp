@@ -6,6 +6,8 @@
 #include "Launcher.h"
 #include "LaserMgr.h"
 
+namespace laser_test {
+
 namespace {
 constexpr float PI = 3.1415927f;
 
@@ -186,3 +188,5 @@ TEST(Launcher, FlickerStaysInItsBoundsAndStyleTwoStillMoves) {
     l.draw();  // draws nothing
 }
 }  // namespace
+
+}  // namespace laser_test

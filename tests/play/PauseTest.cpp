@@ -24,6 +24,8 @@
 #include "app/SaveFolderFixture.h"
 #include "kit/timer.h"
 
+namespace pause_test {
+
 namespace {
 
 struct SceneRequest {
@@ -379,3 +381,5 @@ TEST_F(PauseTest, AfterDeathChoiceGivesBackTheStoreBombsUsedSinceTheCheckpoint) 
 }
 
 }  // namespace
+
+}  // namespace pause_test

@@ -6,6 +6,8 @@
 #include "PlayerShot.h"
 #include "PlayerShotLaser.h"
 
+namespace player_shot_test {
+
 namespace {
 struct Volley {
     int straight = 0, tail = 0;
@@ -129,3 +131,5 @@ TEST_F(PlayerFixture, LaserColumnsNarrowWithSlowAndReachTheTop) {
     laser.update();
     EXPECT_EQ(laser.pieces.front().x, 448 - 18);
 }
+
+}  // namespace player_shot_test

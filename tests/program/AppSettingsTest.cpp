@@ -9,6 +9,8 @@
 #include "ConfigData.h"
 #include "kit/shell.h"
 
+namespace app_settings_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -41,3 +43,5 @@ TEST(AppSettings, StartUpReadsTheSettingsFile) {
     }
     fs::remove(file);
 }
+
+}  // namespace app_settings_test

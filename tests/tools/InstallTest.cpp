@@ -29,6 +29,8 @@
 #include "tools/ChildProcess.h"
 #include "tools/PngPicture.h"
 
+namespace install_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -398,3 +400,5 @@ TEST(Uninstall, RemovesWhatTheInstallPutAndKeepsForeignFiles) {
         fs::remove_all(scratch);
     }
 }
+
+}  // namespace install_test

@@ -10,6 +10,8 @@
 
 #include "HarnessTimings.h"
 
+namespace playtest_chapter_boss_test {
+
 namespace {
 std::string runHarness(const std::string& args) {
     std::string command = std::string(TALVESK_BUILD_DIR) + "/playtest " + args + " 2>/dev/null";
@@ -54,3 +56,5 @@ TEST_P(PlaytestChapter3Boss, FightsAllTwelvePhasesTheSameWayTwice) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, PlaytestChapter3Boss, ::testing::Values(0, 1, 2));
 }  // namespace
+
+}  // namespace playtest_chapter_boss_test

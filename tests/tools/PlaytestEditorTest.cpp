@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+namespace playtest_editor_test {
+
 namespace {
 
 struct HarnessRun {
@@ -79,3 +81,5 @@ TEST_F(PlaytestEditorTest, ModelTestSceneRunsItsFramesAndBadScriptsAreRefused) {
     EXPECT_EQ(runIn(folder, "--start modeltest --mouse mouse.txt --frames 5").exitCode, 2);
     EXPECT_EQ(runIn(folder, "--start studio --frames 5").exitCode, 2);
 }
+
+}  // namespace playtest_editor_test

@@ -12,6 +12,8 @@
 
 #include "tools/ChildProcess.h"
 
+namespace playtest_sigterm_test {
+
 namespace {
 
 struct SigtermCase {
@@ -80,3 +82,5 @@ INSTANTIATE_TEST_SUITE_P(GameEditorAndModelTest, PlaytestSigterm,
                          [](const ::testing::TestParamInfo<SigtermCase>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace playtest_sigterm_test
