@@ -18,6 +18,8 @@
 
 namespace fs = std::filesystem;
 
+namespace save_file_test {
+
 namespace {
 const char FILE_NAME[] = "SavedData/SavedData.dat";
 
@@ -204,3 +206,5 @@ TEST_F(SaveFileTest, TwoProcessesSavingAtOnceLeaveOnlyWholeFiles) {
     EXPECT_EQ(SavedData::getInstance().playFrames, SAVES - 1);
     EXPECT_THAT(names(), ::testing::ElementsAre("SavedData.dat"));
 }
+
+}  // namespace save_file_test

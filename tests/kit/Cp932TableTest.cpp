@@ -13,6 +13,8 @@
 #include "../../kit/src/render/Cp932.h"
 #include "kit/shell.h"
 
+namespace cp932_table_test {
+
 namespace {
 
 std::string utf8(char32_t cp) {
@@ -247,3 +249,5 @@ TEST(Cp932Table, BytesThatAreNotCp932AreSkippedAloneAndTheRestKept) {
     EXPECT_EQ(kit::Utf8ToCp932("a" + utf8(0x0080) + utf8(0x00A0) + "b"), "a??b");
     EXPECT_EQ(kit::Utf8ToCp932(utf8(0xE757) + utf8(0xE758)), "\xF9\xFC?");
 }
+
+}  // namespace cp932_table_test

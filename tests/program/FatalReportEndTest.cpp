@@ -25,6 +25,8 @@
 
 namespace fs = std::filesystem;
 
+namespace fatal_report_end_test {
+
 namespace {
 
 enum class Ending { DisplayLost, Sigterm };
@@ -125,3 +127,5 @@ INSTANTIATE_TEST_SUITE_P(DisplayLossAndSigterm, FatalReportEnd,
                          [](const ::testing::TestParamInfo<EndCase>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace fatal_report_end_test
