@@ -10,8 +10,6 @@ namespace datagen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-const Rgb kWhite{1, 1, 1};
 const Rgb kBlack{0, 0, 0};
 
 // The eight bullet colours, by colour cell.
@@ -40,9 +38,6 @@ std::vector<std::string> cells(const char* text) {
     out.push_back(cur);
     return out;
 }
-
-Rgb light(Rgb c, float t = 0.7f) { return mix(c, kWhite, t); }
-Rgb dark(Rgb c, float t = 0.5f) { return scaled(c, 1.0f - t); }
 
 void glowBall(Canvas& c, float cx, float cy, float r, Rgb col) {
     c.glow(circle(cx, cy, r * 0.7f), col, r * 0.3f, 0.8f);

@@ -10,8 +10,6 @@ namespace datagen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
@@ -234,7 +232,7 @@ void cloud(Canvas& c) {
 }
 
 // Night sky far below the islands: a faint milky band, crisp stars and a few falling ones.
-void starrySky(Canvas& c) {
+void nightSky(Canvas& c) {
     opaque(c, [](float u, float v) {
         float n = fbm(u, v, 4, 231, 3);
         float band = std::exp(-std::pow((u - 0.35f - 0.3f * v) * 3.0f, 2.0f));
@@ -356,7 +354,7 @@ bool drawBackgroundPicture(const Entry& e, Canvas& c) {
     } else if (look == "bgCloud") {
         cloud(c);
     } else if (look == "bgSky") {
-        starrySky(c);
+        nightSky(c);
     } else if (look == "bgSlidingDoor") {
         slidingDoor(c);
     } else if (look == "bgFloorBoards") {

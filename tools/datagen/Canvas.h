@@ -16,6 +16,12 @@ inline Rgb mix(Rgb a, Rgb b, float t) {
 }
 inline Rgb scaled(Rgb a, float k) { return {a.r * k, a.g * k, a.b * k}; }
 
+inline constexpr float kPi = 3.14159265f;
+inline constexpr Rgb kWhite{1, 1, 1};
+// A colour taken a part t of the way to white, or darkened by t.
+inline Rgb light(Rgb c, float t = 0.7f) { return mix(c, kWhite, t); }
+inline Rgb dark(Rgb c, float t = 0.5f) { return scaled(c, 1.0f - t); }
+
 // Signed distance of a point to a shape: negative inside, in pixels.
 using Sdf = std::function<float(float x, float y)>;
 

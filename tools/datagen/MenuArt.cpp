@@ -9,8 +9,6 @@
 namespace datagen {
 namespace {
 
-const Rgb kWhite{1, 1, 1};
-
 std::vector<std::string> split(const char* text) {
     std::vector<std::string> out(1);
     for (const char* p = text; *p; ++p) {

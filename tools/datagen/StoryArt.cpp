@@ -12,11 +12,7 @@ namespace datagen {
 
 namespace {
 
-const Rgb kWhite{1, 1, 1};
 const Rgb kInk{0.08f, 0.08f, 0.1f};
-
-Rgb light(Rgb c, float t) { return mix(c, kWhite, t); }
-Rgb dark(Rgb c, float t) { return scaled(c, 1.0f - t); }
 
 // ---- the talk portraits ------------------------------------------------------------------------
 

@@ -32,7 +32,7 @@ std::vector<TextInput> g_inputs;
 int g_focus = -1;           // handle with the keyboard
 std::string g_composition;  // cp932: the input method's unfinished text
 
-TextInput* find(int handle) {
+TextInput* findInput(int handle) {
     if (handle <= 0 || handle > static_cast<int>(g_inputs.size())) return nullptr;
     TextInput& input = g_inputs[static_cast<size_t>(handle - 1)];
     return input.alive ? &input : nullptr;
@@ -114,7 +114,7 @@ int CreateTextInput(int maxChars, int allowCancel, int singleByteOnly, int digit
 }
 
 int DeleteTextInput(int handle) {
-    TextInput* input = find(handle);
+    TextInput* input = findInput(handle);
     if (input == nullptr) return -1;
     *input = TextInput{};
     if (g_focus == handle) dropFocus();
@@ -126,7 +126,7 @@ int ActivateTextInput(int handle) {
         if (g_focus != -1) dropFocus();
         return 0;
     }
-    TextInput* input = find(handle);
+    TextInput* input = findInput(handle);
     if (input == nullptr) return -1;
     input->state = kStateEditing;
     input->caret = input->text.size();
@@ -139,7 +139,7 @@ int ActivateTextInput(int handle) {
 int GetActiveTextInput() { return g_focus; }
 
 int SetTextInputString(int handle, const char* text) {
-    TextInput* input = find(handle);
+    TextInput* input = findInput(handle);
     if (input == nullptr || text == nullptr) return -1;
     input->text.clear();
     input->caret = 0;
@@ -148,12 +148,12 @@ int SetTextInputString(int handle, const char* text) {
 }
 
 int GetTextInputState(int handle) {
-    TextInput* input = find(handle);
+    TextInput* input = findInput(handle);
     return input ? input->state : -1;
 }
 
 int GetTextInputString(int handle, char* buffer, int bufferSize) {
-    TextInput* input = find(handle);
+    TextInput* input = findInput(handle);
     if (input == nullptr || buffer == nullptr || bufferSize <= 0) return -1;
     const std::string& s = input->text;
     size_t room = static_cast<size_t>(bufferSize) - 1, used = 0;
@@ -168,7 +168,7 @@ int GetTextInputString(int handle, char* buffer, int bufferSize) {
 }
 
 int DrawTextInput(int x, int y, int handle) {
-    TextInput* input = find(handle);
+    TextInput* input = findInput(handle);
     if (input == nullptr) return -1;
     const unsigned int white = PackColor(255, 255, 255);
     DrawTextDefault(x, y, input->text.c_str(), white);
@@ -194,13 +194,13 @@ int DrawImeComposition(int x, int y) {
 namespace kit {
 
 void TypeText(const char* utf8) {
-    TextInput* input = find(g_focus);
+    TextInput* input = findInput(g_focus);
     if (input == nullptr || utf8 == nullptr) return;
     insert(*input, Utf8ToCp932(utf8));
 }
 
 void PressTextKey(int code) {
-    TextInput* input = find(g_focus);
+    TextInput* input = findInput(g_focus);
     if (input == nullptr) return;
     std::string& s = input->text;
     switch (code) {

@@ -32,7 +32,7 @@ struct Glyph {
     GlyphImage fill, edge;
 };
 
-struct Font {
+struct FontFace {
     bool alive = false;
     FT_Face face = nullptr;
     int size = 16;
@@ -46,7 +46,7 @@ FT_Library g_library = nullptr;
 FT_Stroker g_stroker = nullptr;
 std::vector<unsigned char> g_fontFile;  // the font file, shared by every face
 bool g_fontFileTried = false;
-std::vector<Font> g_fonts;  // handle = index + 1, never reused
+std::vector<FontFace> g_fonts;  // handle = index + 1, never reused
 int g_defaultFont = -1;
 std::vector<std::uint8_t> g_scratch;  // RGBA of one glyph on its way to the atlas
 
@@ -76,9 +76,9 @@ bool EnsureLibrary() {
     return !g_fontFile.empty();
 }
 
-Font* FindFont(int handle) {
+FontFace* FindFont(int handle) {
     if (handle <= 0 || handle > static_cast<int>(g_fonts.size())) return nullptr;
-    Font& font = g_fonts[handle - 1];
+    FontFace& font = g_fonts[handle - 1];
     return font.alive ? &font : nullptr;
 }
 
@@ -88,7 +88,7 @@ int DefaultFont() {
     return g_defaultFont;
 }
 
-Glyph* LoadGlyph(Font& font, std::uint32_t cp) {
+Glyph* LoadGlyph(FontFace& font, std::uint32_t cp) {
     auto it = font.glyphs.find(cp);
     if (it != font.glyphs.end()) return &it->second;
     Glyph glyph;
@@ -98,7 +98,7 @@ Glyph* LoadGlyph(Font& font, std::uint32_t cp) {
 }
 
 // Renders the glyph's fill or edge into the atlas if it is not there in the current generation.
-bool PlaceGlyph(Font& font, std::uint32_t cp, Glyph& glyph, bool edge) {
+bool PlaceGlyph(FontFace& font, std::uint32_t cp, Glyph& glyph, bool edge) {
     unsigned& generation = edge ? glyph.edgeGeneration : glyph.fillGeneration;
     if (generation == AtlasGeneration()) return true;
     GlyphImage& out = edge ? glyph.edge : glyph.fill;
@@ -145,7 +145,7 @@ bool PlaceGlyph(Font& font, std::uint32_t cp, Glyph& glyph, bool edge) {
 }
 
 // Draws one pass (edges or fills) of a text.
-void DrawPass(Font& font, int x, int y, const char* text, int length, Color color, bool edge) {
+void DrawPass(FontFace& font, int x, int y, const char* text, int length, Color color, bool edge) {
     float scale = 1.0f / AtlasSize();
     int penX = x, baseline = y + font.ascender;
     for (int i = 0; i < length && text[i] != '\0';) {
@@ -181,7 +181,7 @@ Color TextColor(unsigned int c) {
 
 void DrawText(const char* op, int x, int y, const char* text, int length, unsigned int color, int handle,
               unsigned int edgeColor, bool edge) {
-    Font* font = FindFont(handle);
+    FontFace* font = FindFont(handle);
     if (font == nullptr || text == nullptr) return;
     kit::render::Record(op, handle, static_cast<float>(x), static_cast<float>(y), text, color);
     // While the fill figure is measured, glyphs are rendered and placed on every backend (the null
@@ -192,7 +192,7 @@ void DrawText(const char* op, int x, int y, const char* text, int length, unsign
 }
 
 int Measure(const char* text, int length, int handle) {
-    Font* font = FindFont(handle);
+    FontFace* font = FindFont(handle);
     if (font == nullptr || text == nullptr) return 0;
     int width = 0, line = 0;
     for (int i = 0; i < length && text[i] != '\0';) {
@@ -238,7 +238,7 @@ int MakeFontHandle(const char*, int size, int, int fontType, int, int edgeSize, 
         PrintDebugText("フォントを読み込めません: %s", FontFilePath());
         return -1;
     }
-    Font font;
+    FontFace font;
     if (FT_New_Memory_Face(g_library, g_fontFile.data(), static_cast<FT_Long>(g_fontFile.size()), 0,
                            &font.face) != 0) {
         PrintDebugText("フォントを読み込めません: %s", FontFilePath());
@@ -255,7 +255,7 @@ int MakeFontHandle(const char*, int size, int, int fontType, int, int edgeSize, 
 }
 
 int FreeFontHandle(int handle) {
-    Font* font = FindFont(handle);
+    FontFace* font = FindFont(handle);
     if (font == nullptr) return -1;
     FT_Done_Face(font->face);
     font->face = nullptr;
@@ -269,7 +269,7 @@ int SetFontCreateOption(int) { return 0; }
 // A font handle of -1, 0 or a freed font draws nothing (as for images).
 int DrawTextWithFont(int x, int y, const char* text, unsigned int color, int font, unsigned int edgeColor,
                      int) {
-    Font* f = FindFont(font);
+    FontFace* f = FindFont(font);
     if (f == nullptr || text == nullptr) return -1;
     DrawText("DrawTextWithFont", x, y, text, static_cast<int>(std::strlen(text)), color, font, edgeColor,
              f->edged);
@@ -277,7 +277,7 @@ int DrawTextWithFont(int x, int y, const char* text, unsigned int color, int fon
 }
 
 int DrawFormattedTextWithFont(int x, int y, unsigned int color, int font, const char* format, ...) {
-    Font* f = FindFont(font);
+    FontFace* f = FindFont(font);
     if (f == nullptr || format == nullptr) return -1;
     char buffer[kFormatBuffer];
     va_list args;
