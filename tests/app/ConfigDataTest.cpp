@@ -14,6 +14,7 @@
 #include "Helpers.h"
 #include "SaveFile.h"
 #include "kit/shell.h"
+#include "TestFiles.h"
 
 namespace config_data_test {
 
@@ -23,12 +24,7 @@ namespace {
 fs::path configFile() { return fs::path(kit::Cp932ToUtf8(configPath())); }
 fs::path makerFolder() { return configFile().parent_path().parent_path().parent_path(); }  // .../Kestrune
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testfiles::readAll;
 
 void writeAll(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());

@@ -10,6 +10,7 @@
 
 #include "FatalError.h"
 #include "kit/shell.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -33,12 +34,7 @@ fs::path sharedRoot(pid_t testProcess) {
     reportFatalError(message, where, line);
 }
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testfiles::readAll;
 }  // namespace
 
 TEST(FatalErrorDeathTest, WritesTheTwoLinesAndExits99) {

@@ -22,6 +22,7 @@
 #include "kit/image.h"
 #include "kit/sound.h"
 #include "kit/system.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 using datagen::Entry;
@@ -88,12 +89,7 @@ bool readJpegSize(const fs::path& p, int& w, int& h) {
     return ok;
 }
 
-std::string readFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using testfiles::readAll;
 
 }  // namespace
 
@@ -151,7 +147,7 @@ TEST(DataTree, SoundEffectsAreShortPcmWaves) {
     for (const Entry& e : kManifest) {
         if (e.kind != Kind::Sound) continue;
         SCOPED_TRACE(cp932ToUtf8(e.path));
-        std::string b = readFile(builtPath(e));
+        std::string b = readAll(builtPath(e));
         ASSERT_GE(b.size(), 44u);
         EXPECT_EQ(b.compare(0, 4, "RIFF"), 0);
         EXPECT_EQ(b.compare(8, 8, "WAVEfmt "), 0);
@@ -190,7 +186,7 @@ TEST(DataTree, EnemyScriptsAreWellFormedAndLeaveTheBossTimeFree) {
         for (int chapter = 0; chapter < datagen::kScriptChapters; ++chapter) {
             std::string name = std::string("dat/script/") + level + std::to_string(chapter) + ".csv";
             SCOPED_TRACE(name);
-            std::string text = readFile(fs::path(TALVESK_GAME_DIR) / name);
+            std::string text = readAll(fs::path(TALVESK_GAME_DIR) / name);
             ASSERT_FALSE(text.empty());
             ASSERT_EQ(text.back(), '\n');
             std::istringstream in(text);

@@ -22,6 +22,7 @@
 #include "SavedData.h"
 #include "SceneId.h"
 #include "kit/kit.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -57,10 +58,7 @@ class AppQuit : public ::testing::TestWithParam<QuitCase> {
     std::string outerRoot, root, oldDataRoot;
 };
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testfiles::readAll;
 
 struct sigaction currentAction(int signal) {
     struct sigaction action {};

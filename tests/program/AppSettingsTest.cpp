@@ -8,18 +8,14 @@
 #include "BGM.h"
 #include "ConfigData.h"
 #include "kit/shell.h"
+#include "TestFiles.h"
 
 namespace app_settings_test {
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testfiles::readAll;
 }  // namespace
 
 // Start-up reads the settings file (writing the defaults when it is missing) and applies the volumes.

@@ -16,6 +16,7 @@
 
 #include "DataFolder.h"
 #include "tools/ChildProcess.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -39,12 +40,7 @@ void touch(const fs::path& file) {
     std::ofstream(file) << "x";
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testfiles::readAll;
 
 TEST(DataFolder, TakesTheFirstFolderThatHoldsTheDataSet) {
     enum Holds { Nothing, EmptyDat, OtherFiles, MarkerAsFolder, DataSet };
@@ -149,11 +145,11 @@ TEST(DataFolder, ProgramWithNoDataSetAnywhereEndsAtStartWithOneLine) {
         }
         EXPECT_TRUE(ended) << c.what << ": still running after 10 s";
         EXPECT_EQ(exitCodeOf(status), 1) << c.what;
-        EXPECT_EQ(readFile(scratch.path + "/err"),
+        EXPECT_EQ(readAll(scratch.path + "/err"),
                   "talvesk: the game's data set is missing: no dat/image/board/board.png in " + work +
                       " (the working folder), " + bin + "/game or " + scratch.path + "/share/talvesk\n")
             << c.what;
-        EXPECT_EQ(readFile(scratch.path + "/out"), "") << c.what;
+        EXPECT_EQ(readAll(scratch.path + "/out"), "") << c.what;
         EXPECT_FALSE(fs::exists(saves)) << c.what << ": the kit started";
     }
 }

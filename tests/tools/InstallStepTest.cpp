@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tools/ChildProcess.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -25,12 +26,7 @@ namespace installstep {
 
 constexpr const char* APP_ID = "io.talvesk.Talvesk";
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testfiles::readAll;
 
 struct Outcome {
     int exitCode = -1;
@@ -42,7 +38,7 @@ Outcome runToEnd(const std::vector<std::string>& args, const std::string& scratc
     const std::string out = scratch + "/out", err = scratch + "/err";
     pid_t pid = spawnChild(args, {}, "", toFile(out), toFile(err));
     if (pid > 0) r.exitCode = waitExit(pid);
-    r.output = readFile(out) + readFile(err);
+    r.output = readAll(out) + readAll(err);
     fs::remove(out);
     fs::remove(err);
     return r;
@@ -54,18 +50,12 @@ std::map<std::string, std::string> filesBelow(const fs::path& folder) {
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(folder, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_directory()) files[fs::relative(it->path(), folder).string()] = readFile(it->path());
+        if (!it->is_directory()) files[fs::relative(it->path(), folder).string()] = readAll(it->path());
     }
     return files;
 }
 
-std::set<std::string> entriesOf(const fs::path& folder) {
-    std::set<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        names.insert(entry.path().filename().string());
-    return names;
-}
+using testfiles::entriesOf;
 
 class InstallStep : public ::testing::Test {
   protected:
@@ -104,7 +94,7 @@ class InstallStep : public ::testing::Test {
             {"make", "-s", "-C", source, target, "DESTDIR=" + destdir, "PREFIX=" + prefix, "JOBS=2"}, logs);
     }
     fs::path root() const { return stage + prefix; }
-    std::string manifest() const { return readFile(source + "/build/uninstall_manifest.txt"); }
+    std::string manifest() const { return readAll(source + "/build/uninstall_manifest.txt"); }
 
     std::string scratch, source, prefix, stage, logs;
 };
@@ -114,9 +104,9 @@ TEST_F(InstallStep, MakeInstallFromPathsWithSpacesPutsEveryFileAndRecordsItsDest
     ASSERT_EQ(install.exitCode, 0) << install.output;
 
     EXPECT_EQ(access((root() / "bin/talvesk").c_str(), X_OK), 0);
-    EXPECT_EQ(readFile(root() / "share/talvesk/dat/image/board/board.png"), "board");
-    EXPECT_EQ(readFile(root() / "share/talvesk/dat2/xml/stage.txt"), "stage");
-    const std::string entry = readFile(root() / "share/applications" / (std::string(APP_ID) + ".desktop"));
+    EXPECT_EQ(readAll(root() / "share/talvesk/dat/image/board/board.png"), "board");
+    EXPECT_EQ(readAll(root() / "share/talvesk/dat2/xml/stage.txt"), "stage");
+    const std::string entry = readAll(root() / "share/applications" / (std::string(APP_ID) + ".desktop"));
     EXPECT_NE(entry.find("\nExec=\"" + prefix + "/bin/talvesk\"\n"), std::string::npos) << entry;
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const std::string name = std::to_string(size) + "x" + std::to_string(size);

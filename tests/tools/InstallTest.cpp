@@ -28,6 +28,7 @@
 #include "Helpers.h"
 #include "tools/ChildProcess.h"
 #include "tools/PngPicture.h"
+#include "TestFiles.h"
 
 namespace install_test {
 
@@ -42,12 +43,7 @@ constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};
 const std::string PREFIX_NAME = "talvesk games";
 constexpr int LIMIT_MS = 120000;  // only a guard against a program that never ends
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testfiles::readAll;
 
 std::string makeScratch(const char* name) {
     std::string pattern = std::string(std::getenv("TALVESK_SAVE_ROOT")) + "/" + name + "-XXXXXX";
@@ -67,8 +63,8 @@ Outcome runToEnd(const std::vector<std::string>& args, const std::vector<std::st
     if (scratch.empty()) return r;
     pid_t pid = spawnChild(args, env, folder, toFile(scratch + "/out"), toFile(scratch + "/err"));
     if (pid > 0) r.exitCode = waitExit(pid);
-    r.out = readFile(scratch + "/out");
-    r.err = readFile(scratch + "/err");
+    r.out = readAll(scratch + "/out");
+    r.err = readAll(scratch + "/err");
     fs::remove_all(scratch);
     return r;
 }
@@ -96,13 +92,7 @@ std::map<std::string, uintmax_t> filesBelow(const fs::path& folder) {
     return files;
 }
 
-std::set<std::string> entriesOf(const fs::path& folder) {
-    std::set<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        names.insert(entry.path().filename().string());
-    return names;
-}
+using testfiles::entriesOf;
 
 // The keys of the desktop entry's main group.
 std::map<std::string, std::string> desktopKeys(const std::string& text) {
@@ -180,7 +170,7 @@ void runGameUntilSigterm(const std::string& program, GameRun& result, bool stray
         kill(server, SIGTERM);
         waitExit(server);
     }
-    result.err = readFile(scratch + "/game.err");
+    result.err = readAll(scratch + "/game.err");
     const std::string saved = saves + "/Kestrune/Talvesk/SavedData/";
     result.savedData = fs::exists(saved + "SavedData.dat");
     result.savedBarrageData = fs::exists(saved + "SavedDataBarrage.dat");
@@ -256,7 +246,7 @@ TEST_F(Install, IconsAtTheUsualSizesShowThePlayerOnABadgeWithTransparentCorners)
 }
 
 TEST_F(Install, DesktopEntryStartsTheInstalledProgramByItsQuotedPathWithTheIcon) {
-    auto keys = desktopKeys(readFile(desktopFile()));
+    auto keys = desktopKeys(readAll(desktopFile()));
     EXPECT_EQ(keys["Type"], "Application");
     EXPECT_EQ(keys["Name"], "Talvesk");
     EXPECT_EQ(keys["Exec"], "\"" + prefix() + "/bin/talvesk\"");
@@ -395,7 +385,7 @@ TEST(Uninstall, RemovesWhatTheInstallPutAndKeepsForeignFiles) {
 
         auto left = filesBelow(root);
         EXPECT_EQ(left.size(), 1u) << c.what;
-        EXPECT_EQ(readFile(root / c.foreign), "kept") << c.what;
+        EXPECT_EQ(readAll(root / c.foreign), "kept") << c.what;
         EXPECT_EQ(fs::exists(root / "share/talvesk"), c.dataFolderStays) << c.what;
         fs::remove_all(scratch);
     }

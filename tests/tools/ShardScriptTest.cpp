@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tools/ChildProcess.h"
+#include "TestFiles.h"
 
 extern char** environ;
 
@@ -30,10 +31,7 @@ using ::testing::Not;
 const std::string SCRIPT = std::string(TALVESK_SOURCE_DIR) + "/scripts/test-shards.sh";
 const std::string STANDIN = std::string(TALVESK_BUILD_DIR) + "/shard_standin";
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testfiles::readAll;
 
 // Seconds on the monotonic clock.
 double seconds() {
@@ -46,7 +44,7 @@ double seconds() {
 bool ended(pid_t pid) {
     for (int i = 0; i < 150; i++) {
         if (kill(pid, 0) != 0 && errno == ESRCH) return true;
-        std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+        std::string stat = readAll("/proc/" + std::to_string(pid) + "/stat");
         size_t close = stat.rfind(')');
         if (close != std::string::npos && stat.compare(close, 3, ") Z") == 0) return true;
         usleep(20000);
@@ -97,8 +95,8 @@ class ShardScript : public ::testing::Test {
             usleep(20000);
         }
         r.seconds = seconds() - start;
-        r.out = readFile(folder + "/out");
-        r.err = readFile(folder + "/err");
+        r.out = readAll(folder + "/out");
+        r.err = readAll(folder + "/err");
         return r;
     }
 
@@ -190,7 +188,7 @@ TEST_F(ShardScript, AShardPastItsTimeIsKilledAndNamed) {
                           "shard 2/2: 4 given, 4 run, 4 passed, 0 skipped, 0 failed"}) {
         EXPECT_THAT(r.out, HasSubstr(s));
     }
-    std::string pid = readFile(pidFile);
+    std::string pid = readAll(pidFile);
     ASSERT_FALSE(pid.empty()) << "the stand-in never reached its hanging test";
     EXPECT_TRUE(ended(std::stoi(pid))) << "the stand-in outlived the script";
 }
