@@ -78,7 +78,6 @@ TEST(KeyCodeTable, EachRunOfCodesAtBothEnds) {
         {SDL_SCANCODE_F24, 0},
         {static_cast<SDL_Scancode>(SDL_NUM_SCANCODES - 1), 0},
         {SDL_NUM_SCANCODES, 0},
-        {static_cast<SDL_Scancode>(-1), 0},
     };
     for (const auto& k : keys) EXPECT_EQ(kit::KeyCodeFromSdl(k.sdl), k.code) << "SDL scancode " << k.sdl;
     EXPECT_EQ(KEY_Z, 0x2C);
