@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "Background.h"
+#include "background/Background.h"
 #include "kit/kit.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Frame cost of the barrage's shared step and bullet movement on a dense field.
 #include <benchmark/benchmark.h>
 
-#include "Barrage.h"
-#include "BulletEffectRegistable.h"
-#include "GameData.h"
-#include "IPlayerInfoGettable.h"
+#include "app/GameData.h"
+#include "barrage/Barrage.h"
+#include "play/BulletEffectRegistable.h"
+#include "play/IPlayerInfoGettable.h"
 
 namespace {
 struct BenchPlayer : IPlayerInfoGettable {

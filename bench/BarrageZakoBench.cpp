@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "BarrageZakoNormal.h"
-#include "BulletEffectRegistable.h"
-#include "BulletKilledEffectMgr.h"
-#include "Calculator.h"
-#include "IPlayerInfoGettable.h"
+#include "barrage/BarrageZakoNormal.h"
+#include "play/BulletEffectRegistable.h"
+#include "play/BulletKilledEffectMgr.h"
+#include "play/Calculator.h"
+#include "play/IPlayerInfoGettable.h"
 
 namespace {
 struct ZakoBenchPlayer : IPlayerInfoGettable {

@@ -1,14 +1,14 @@
 // Cost of reading an enemy script and of a frame of the enemy manager's collision passes.
 #include <benchmark/benchmark.h>
 
-#include "BulletEffectRegistable.h"
-#include "EnemyMgr.h"
-#include "EnemyScript.h"
-#include "GameCounter.h"
-#include "ItemRegistable.h"
-#include "Player.h"
-#include "PlayerShot.h"
+#include "app/GameCounter.h"
 #include "kit/file.h"
+#include "play/BulletEffectRegistable.h"
+#include "play/EnemyMgr.h"
+#include "play/EnemyScript.h"
+#include "play/ItemRegistable.h"
+#include "play/Player.h"
+#include "play/PlayerShot.h"
 
 namespace {
 struct NoScene : ItemRegistable, BulletEffectRegistable {

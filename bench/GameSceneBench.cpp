@@ -6,18 +6,18 @@
 #include <filesystem>
 #include <string>
 
-#include "Barrage.h"
-#include "GameCounter.h"
-#include "GameData.h"
-#include "GameScene.h"
-#include "GameScenePrm.h"
+#include "app/GameCounter.h"
+#include "app/GameData.h"
+#include "app/GameScenePrm.h"
+#include "app/ISceneChangedListener.h"
+#include "app/Pad.h"
+#include "app/PadButton.h"
+#include "app/Replayer.h"
+#include "barrage/Barrage.h"
 #include "kit/file.h"
-#include "ISceneChangedListener.h"
-#include "Pad.h"
-#include "PadButton.h"
-#include "Player.h"
-#include "Replayer.h"
 #include "kit/kit.h"
+#include "play/GameScene.h"
+#include "play/Player.h"
 
 namespace {
 

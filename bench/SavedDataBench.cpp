@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <random>
 
-#include "ChapterData.h"
-#include "Helpers.h"
-#include "Md5Digest.h"
-#include "Pad.h"
-#include "Replayer.h"
-#include "SavedBarrageData.h"
-#include "SavedData.h"
+#include "app/ChapterData.h"
+#include "app/Helpers.h"
+#include "app/Md5Digest.h"
+#include "app/Pad.h"
+#include "app/Replayer.h"
+#include "app/SavedBarrageData.h"
+#include "app/SavedData.h"
 #include "kit/shell.h"
 
 namespace {

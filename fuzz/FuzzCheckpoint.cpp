@@ -3,9 +3,9 @@
 #include <cstring>
 #include <memory>
 
-#include "ChapterData.h"
 #include "FuzzSupport.h"
-#include "Replayer.h"
+#include "app/ChapterData.h"
+#include "app/Replayer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeSaveFile("SavedData/ChapterNormal1.dat", data, size);

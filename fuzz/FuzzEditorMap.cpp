@@ -1,7 +1,7 @@
 // The stage editor's map file: a map loads (objects, textures, models, camera) or is refused with
 // nothing changed; a loaded map runs a frame, saves, and loads back with the same objects.
-#include "BGEditorScene.h"
 #include "FuzzSupport.h"
+#include "editor/BGEditorScene.h"
 #include "kit/draw3d.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

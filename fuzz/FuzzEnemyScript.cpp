@@ -1,7 +1,7 @@
 // Enemy scripts: any file gives a table (or none when it can't be read) whose records are all sound.
-#include "EnemyScript.h"
 #include "FuzzSupport.h"
 #include "kit/random.h"
+#include "play/EnemyScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string path = fuzz::writeDataFile("dat/script/fuzz.csv", data, size);

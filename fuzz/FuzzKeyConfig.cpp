@@ -1,8 +1,8 @@
 // The key configuration file: a damaged one gives the default configuration; whatever loads, every button
 // maps to a pad bit the pad has.
 #include "FuzzSupport.h"
-#include "Pad.h"
-#include "PadButton.h"
+#include "app/Pad.h"
+#include "app/PadButton.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeSaveFile("SavedData/Keyconfig.dat", data, size);

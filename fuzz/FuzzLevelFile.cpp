@@ -1,6 +1,6 @@
 // The chosen difficulty: any file gives a level 0..2, or -1.
 #include "FuzzSupport.h"
-#include "SelectedData.h"
+#include "app/SelectedData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeSaveFile("SavedData/level.dat", data, size);

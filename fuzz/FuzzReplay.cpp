@@ -1,8 +1,8 @@
 // Replay files: a file is refused (the fatal report) or plays within its bounds, every pad count
 // staying a count, until its events run out.
 #include "FuzzSupport.h"
-#include "Pad.h"
-#include "Replayer.h"
+#include "app/Pad.h"
+#include "app/Replayer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeSaveFile("fuzz.rpy", data, size);

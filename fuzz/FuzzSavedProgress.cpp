@@ -1,6 +1,6 @@
 // Saved progress: a file loads whole with its digest, or stops the game with its fatal report.
 #include "FuzzSupport.h"
-#include "SavedData.h"
+#include "app/SavedData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SavedData& saved = []() -> SavedData& {

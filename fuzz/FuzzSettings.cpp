@@ -1,6 +1,6 @@
 // The settings file: any bytes give settings (the lines it can't use keep their defaults).
-#include "ConfigData.h"
 #include "FuzzSupport.h"
+#include "app/ConfigData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeSaveFile("SavedData/Config.dat", data, size);

@@ -1,12 +1,12 @@
 // Stage description files: every stage background that reads one is built from the input and plays a
 // frame. A broken file ends in the fatal report (caught here, as the game means it to stop there);
 // anything else builds, updates and draws.
-#include "Background01.h"
-#include "Background02.h"
-#include "Background03.h"
-#include "Background04.h"
-#include "BackgroundEX.h"
 #include "FuzzSupport.h"
+#include "background/Background01.h"
+#include "background/Background02.h"
+#include "background/Background03.h"
+#include "background/Background04.h"
+#include "background/BackgroundEX.h"
 #include "kit/draw3d.h"
 #include "kit/image.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "SavedBarrageData.h"
+#include "app/SavedBarrageData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SavedBarrageData& stats = []() -> SavedBarrageData& {

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <string>
 
-#include "FatalError.h"
-#include "Helpers.h"
-#include "SaveFile.h"
+#include "app/FatalError.h"
+#include "app/Helpers.h"
+#include "app/SaveFile.h"
 #include "kit/file.h"
 #include "kit/system.h"
 

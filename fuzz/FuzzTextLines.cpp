@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "MusicRoomScene.h"
-#include "SceneStoryParam.h"
-#include "StoryScene.h"
+#include "app/SceneStoryParam.h"
+#include "menu/MusicRoomScene.h"
+#include "menu/StoryScene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static StoryScene* story = nullptr;

@@ -1,4 +1,4 @@
-#include "BGM.h"
+#include "app/BGM.h"
 
 #include "kit/sound.h"
 

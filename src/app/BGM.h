@@ -1,6 +1,6 @@
 // The menu music; its volume (percent) applies to every music track loaded.
 #pragma once
-#include "Singleton.h"
+#include "app/Singleton.h"
 
 class BGM : public Singleton<BGM> {
   public:

@@ -1,4 +1,4 @@
-#include "BossTables.h"
+#include "app/BossTables.h"
 
 const int bossAppearFrames[BOSS_CHAPTERS][3] = {
     {2150, 3700, 6120}, {1850, 4580, 5850}, {2200, 4150, 6150},    {2300, 4750, 7420},

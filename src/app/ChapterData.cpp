@@ -1,14 +1,14 @@
-#include "ChapterData.h"
+#include "app/ChapterData.h"
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "BossTables.h"
-#include "FatalError.h"
-#include "Helpers.h"
-#include "Replayer.h"
-#include "SaveFile.h"
+#include "app/BossTables.h"
+#include "app/FatalError.h"
+#include "app/Helpers.h"
+#include "app/Replayer.h"
+#include "app/SaveFile.h"
 #include "kit/system.h"
 #include "kit/timer.h"
 

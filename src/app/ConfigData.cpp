@@ -1,4 +1,4 @@
-#include "ConfigData.h"
+#include "app/ConfigData.h"
 
 #include <sys/stat.h>
 
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Helpers.h"
-#include "SaveFile.h"
+#include "app/Helpers.h"
+#include "app/SaveFile.h"
 #include "kit/shell.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "DebugMode.h"
+#include "app/DebugMode.h"
 
 #include <cstdio>
 
-#include "GameData.h"
-#include "Keyboard.h"
-#include "Toast.h"
+#include "app/GameData.h"
+#include "app/Keyboard.h"
+#include "app/Toast.h"
 
 namespace {
 constexpr int KEY_1 = 2;

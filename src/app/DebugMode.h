@@ -2,7 +2,7 @@
 // switched on and off with D. While on: 1 switches invincibility, M adds money, every unlock query
 // answers yes, and the play field takes its debug shortcuts.
 #pragma once
-#include "Singleton.h"
+#include "app/Singleton.h"
 
 // What the debug keys read and act on. The defaults reach the keyboard, the on-screen messages, the
 // sounds and the run values; tests replace them to drive and watch the keys.

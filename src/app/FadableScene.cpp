@@ -1,4 +1,4 @@
-#include "FadableScene.h"
+#include "app/FadableScene.h"
 
 FadableScene::FadableScene(ISceneChangedListener* listener) : Scene(listener) {}
 

@@ -1,6 +1,6 @@
 // A scene that fades in when it starts and fades out on request; subclasses draw with `alpha`.
 #pragma once
-#include "Scene.h"
+#include "app/Scene.h"
 
 class FadableScene : public Scene {
   public:

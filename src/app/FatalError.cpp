@@ -1,12 +1,12 @@
-#include "FatalError.h"
+#include "app/FatalError.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "Helpers.h"
-#include "Keyboard.h"
-#include "SaveFile.h"
+#include "app/Helpers.h"
+#include "app/Keyboard.h"
+#include "app/SaveFile.h"
 #include "kit/input.h"
 #include "kit/shell.h"
 #include "kit/system.h"

@@ -1,8 +1,8 @@
-#include "Fps.h"
+#include "app/Fps.h"
 
 #include <cmath>
 
-#include "Helpers.h"
+#include "app/Helpers.h"
 #include "kit/draw.h"
 #include "kit/text.h"
 #include "kit/timer.h"

@@ -1,6 +1,6 @@
 // Holds the game at 60 frames per second and measures the rate reached.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class Fps : public Task {
   public:

@@ -1,4 +1,4 @@
-#include "GameCounter.h"
+#include "app/GameCounter.h"
 
 // A hold skips exactly one advance.
 void GameCounter::update() {

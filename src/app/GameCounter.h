@@ -1,6 +1,6 @@
 // The frame clock of the current play; the enemy script and the boss timelines run on it.
 #pragma once
-#include "Singleton.h"
+#include "app/Singleton.h"
 
 class GameCounter : public Singleton<GameCounter> {
   public:

@@ -1,6 +1,6 @@
-#include "GameData.h"
+#include "app/GameData.h"
 
-#include "SavedData.h"
+#include "app/SavedData.h"
 
 GameData::GameData()
     : categoryName{"敵撃破",     "敵攻撃",           "グレイズ", "Pアイテム",   "点アイテム",

@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
-#include "ScoreCategory.h"
-#include "Singleton.h"
-#include "StoreItem.h"
+#include "app/ScoreCategory.h"
+#include "app/Singleton.h"
+#include "app/StoreItem.h"
 
 class GameData : public Singleton<GameData> {
   public:

@@ -1,4 +1,4 @@
-#include "GameScenePrm.h"
+#include "app/GameScenePrm.h"
 
 GameScenePrm::GameScenePrm() = default;
 

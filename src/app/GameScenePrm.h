@@ -1,6 +1,6 @@
 // What the game scene plays: chapter, difficulty, single-chapter run, practised spell card.
 #pragma once
-#include "ScenePrmBase.h"
+#include "app/ScenePrmBase.h"
 
 class GameScenePrm : public ScenePrmBase {
   public:

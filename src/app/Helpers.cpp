@@ -1,4 +1,4 @@
-#include "Helpers.h"
+#include "app/Helpers.h"
 
 #include <sys/stat.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "Singleton.h"
+#include "app/Singleton.h"
 
 class Image : public Singleton<Image> {
   public:

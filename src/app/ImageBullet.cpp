@@ -1,4 +1,4 @@
-#include "ImageBullet.h"
+#include "app/ImageBullet.h"
 
 #include "kit/image.h"
 #include "kit/system.h"

@@ -2,8 +2,8 @@
 #pragma once
 #include <array>
 
-#include "BulletType.h"
-#include "Singleton.h"
+#include "app/BulletType.h"
+#include "app/Singleton.h"
 
 struct wh_t {
     int w;

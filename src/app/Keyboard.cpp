@@ -1,4 +1,4 @@
-#include "Keyboard.h"
+#include "app/Keyboard.h"
 
 #include "kit/input.h"
 

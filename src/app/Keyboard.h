@@ -1,6 +1,6 @@
 // Hold counters of the 256 keyboard keys, indexed by keyboard scan code.
 #pragma once
-#include "Singleton.h"
+#include "app/Singleton.h"
 
 class Keyboard : public Singleton<Keyboard> {
   public:

@@ -4,9 +4,9 @@
 #include <list>
 #include <memory>
 
-#include "Fps.h"
-#include "ISceneChangedListener.h"
-#include "Scene.h"
+#include "app/Fps.h"
+#include "app/ISceneChangedListener.h"
+#include "app/Scene.h"
 
 class Looper : public ISceneChangedListener {
   public:

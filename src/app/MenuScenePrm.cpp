@@ -1,3 +1,3 @@
-#include "MenuScenePrm.h"
+#include "app/MenuScenePrm.h"
 
 MenuScenePrm::MenuScenePrm(int value) : value(value) {}

@@ -1,6 +1,6 @@
 // Passed by the title menu to the practice and music-room scenes.
 #pragma once
-#include "ScenePrmBase.h"
+#include "app/ScenePrmBase.h"
 
 class MenuScenePrm : public ScenePrmBase {
   public:

@@ -1,9 +1,9 @@
-#include "MusicMgr.h"
+#include "app/MusicMgr.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "BGM.h"
+#include "app/BGM.h"
 #include "kit/draw.h"
 #include "kit/sound.h"
 #include "kit/text.h"

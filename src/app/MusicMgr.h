@@ -1,6 +1,6 @@
 // The music of one chapter of play: its theme or boss theme, looping, with the title sliding in.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class MusicMgr : public Task {
   public:

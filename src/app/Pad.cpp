@@ -1,12 +1,12 @@
-#include "Pad.h"
+#include "app/Pad.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "FatalError.h"
-#include "Helpers.h"
-#include "Keyboard.h"
-#include "SaveFile.h"
+#include "app/FatalError.h"
+#include "app/Helpers.h"
+#include "app/Keyboard.h"
+#include "app/SaveFile.h"
 #include "kit/input.h"
 #include "kit/shell.h"
 #include "kit/system.h"

@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "PadButton.h"
-#include "Singleton.h"
+#include "app/PadButton.h"
+#include "app/Singleton.h"
 
 constexpr int PAD_BIT_COUNT = 16;
 

@@ -1,8 +1,8 @@
-#include "ReplayFile.h"
+#include "app/ReplayFile.h"
 
 #include <cstring>
 
-#include "SaveFile.h"
+#include "app/SaveFile.h"
 
 static_assert(ReplayHeader::Offset::mode + 4 == ReplayHeader::SIZE);
 static_assert(sizeof(ReplayEvent) == ReplayEvent::SIZE);

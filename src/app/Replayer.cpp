@@ -1,14 +1,14 @@
-#include "Replayer.h"
+#include "app/Replayer.h"
 
 #include <climits>
 #include <cstring>
 #include <string>
 
-#include "FatalError.h"
-#include "Helpers.h"
-#include "Keyboard.h"
-#include "Pad.h"
-#include "SaveFile.h"
+#include "app/FatalError.h"
+#include "app/Helpers.h"
+#include "app/Keyboard.h"
+#include "app/Pad.h"
+#include "app/SaveFile.h"
 #include "kit/draw.h"
 #include "kit/input.h"
 #include "kit/random.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ReplayFile.h"
-#include "Singleton.h"
+#include "app/ReplayFile.h"
+#include "app/Singleton.h"
 
 enum class ReplayState : int { Idle = 0, Recording = 1, Playing = 2, Resumed = 3 };
 

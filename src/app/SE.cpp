@@ -1,4 +1,4 @@
-#include "SE.h"
+#include "app/SE.h"
 
 #include "kit/sound.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "Singleton.h"
+#include "app/Singleton.h"
 
 // The 32 effect slots.
 namespace SeId {

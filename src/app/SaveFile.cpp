@@ -1,4 +1,4 @@
-#include "SaveFile.h"
+#include "app/SaveFile.h"
 
 #include <fcntl.h>
 #include <sys/random.h>

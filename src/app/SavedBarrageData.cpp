@@ -1,4 +1,4 @@
-#include "SavedBarrageData.h"
+#include "app/SavedBarrageData.h"
 
 #include <climits>
 #include <cstdio>
@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "FatalError.h"
-#include "Helpers.h"
-#include "Md5Digest.h"
-#include "SaveFile.h"
-#include "SpellNameTable.h"
+#include "app/FatalError.h"
+#include "app/Helpers.h"
+#include "app/Md5Digest.h"
+#include "app/SaveFile.h"
+#include "app/SpellNameTable.h"
 #include "kit/system.h"
 
 namespace {

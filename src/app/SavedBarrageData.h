@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "Singleton.h"
+#include "app/Singleton.h"
 
 enum SpellCountKind : int { Tried = 0, Cleared = 1 };
 

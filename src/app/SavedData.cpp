@@ -1,14 +1,14 @@
-#include "SavedData.h"
+#include "app/SavedData.h"
 
 #include <cstring>
 #include <vector>
 
-#include "DebugMode.h"
-#include "FatalError.h"
-#include "GameData.h"
-#include "Helpers.h"
-#include "Md5Digest.h"
-#include "SaveFile.h"
+#include "app/DebugMode.h"
+#include "app/FatalError.h"
+#include "app/GameData.h"
+#include "app/Helpers.h"
+#include "app/Md5Digest.h"
+#include "app/SaveFile.h"
 
 static_assert(SavedData::Offset::reserved57 + 35 == SavedData::Offset::playFrames);
 static_assert(SavedData::Offset::highScore + 84 == SavedData::Offset::money);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Singleton.h"
-#include "StoreItem.h"
+#include "app/Singleton.h"
+#include "app/StoreItem.h"
 
 class SavedData : public Singleton<SavedData> {
   public:

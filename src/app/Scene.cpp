@@ -1,3 +1,3 @@
-#include "Scene.h"
+#include "app/Scene.h"
 
 Scene::Scene(ISceneChangedListener* listener) : listener(listener) {}

@@ -1,7 +1,7 @@
 // A task run by the scene stack; it changes scenes only through its listener.
 #pragma once
-#include "ISceneChangedListener.h"
-#include "Task.h"
+#include "app/ISceneChangedListener.h"
+#include "app/Task.h"
 
 class Scene : public Task {
   public:

@@ -1,3 +1,3 @@
-#include "ScenePrmBase.h"
+#include "app/ScenePrmBase.h"
 
 ScenePrmBase::~ScenePrmBase() = default;

@@ -1,3 +1,3 @@
-#include "SceneStoryParam.h"
+#include "app/SceneStoryParam.h"
 
 SceneStoryParam::SceneStoryParam() = default;

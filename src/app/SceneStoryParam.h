@@ -1,6 +1,6 @@
 // What the story-text and comic-page scenes show.
 #pragma once
-#include "ScenePrmBase.h"
+#include "app/ScenePrmBase.h"
 
 class SceneStoryParam : public ScenePrmBase {
   public:

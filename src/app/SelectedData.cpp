@@ -1,12 +1,12 @@
-#include "SelectedData.h"
+#include "app/SelectedData.h"
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "FatalError.h"
-#include "Helpers.h"
-#include "SaveFile.h"
+#include "app/FatalError.h"
+#include "app/Helpers.h"
+#include "app/SaveFile.h"
 #include "kit/system.h"
 
 namespace {

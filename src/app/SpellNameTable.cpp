@@ -1,4 +1,4 @@
-#include "SpellNameTable.h"
+#include "app/SpellNameTable.h"
 
 namespace {
 const char* const chapter0Names[] = {

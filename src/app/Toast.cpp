@@ -1,4 +1,4 @@
-#include "Toast.h"
+#include "app/Toast.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "Singleton.h"
+#include "app/Singleton.h"
 
 class Toast : public Singleton<Toast> {
   public:

@@ -1,7 +1,7 @@
-#include "TotalPlayTime.h"
+#include "app/TotalPlayTime.h"
 
-#include "Pad.h"
-#include "SavedData.h"
+#include "app/Pad.h"
+#include "app/SavedData.h"
 #include "kit/draw.h"
 #include "kit/text.h"
 

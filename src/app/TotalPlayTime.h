@@ -1,7 +1,7 @@
 // Total play time, counted in frames into SavedData::playFrames; stops after a long time without
 // input and resumes at the next held button.
 #pragma once
-#include "Singleton.h"
+#include "app/Singleton.h"
 
 class TotalPlayTime : public Singleton<TotalPlayTime> {
   public:

@@ -1,11 +1,11 @@
-#include "UpdateCheck.h"
+#include "app/UpdateCheck.h"
 
 #include <curl/curl.h>
 
 #include <cstdio>
 #include <string>
 
-#include "Helpers.h"
+#include "app/Helpers.h"
 #include "kit/shell.h"
 
 namespace {

@@ -1,17 +1,17 @@
-#include "Background.h"
+#include "background/Background.h"
 
 #include <cstdio>
 
-#include "Background01.h"
-#include "Background01spell.h"
-#include "Background02.h"
-#include "Background03.h"
-#include "Background04.h"
-#include "Background05.h"
-#include "BackgroundEX.h"
-#include "BackgroundPH.h"
-#include "FatalError.h"
-#include "ShakeTask.h"
+#include "app/FatalError.h"
+#include "background/Background01.h"
+#include "background/Background01spell.h"
+#include "background/Background02.h"
+#include "background/Background03.h"
+#include "background/Background04.h"
+#include "background/Background05.h"
+#include "background/BackgroundEX.h"
+#include "background/BackgroundPH.h"
+#include "background/ShakeTask.h"
 
 Background::~Background() {
     for (ShakeTask* s : shakes) delete s;

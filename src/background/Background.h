@@ -3,7 +3,7 @@
 #pragma once
 #include <list>
 
-#include "Task.h"
+#include "app/Task.h"
 #include "kit/draw3d.h"
 
 class ShakeTask;

@@ -1,6 +1,6 @@
-#include "Background01.h"
+#include "background/Background01.h"
 
-#include "StageFile.h"
+#include "background/StageFile.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 

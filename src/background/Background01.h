@@ -3,9 +3,9 @@
 #pragma once
 #include <vector>
 
-#include "Background.h"
-#include "Background01Tile.h"
-#include "Camera.h"
+#include "background/Background.h"
+#include "background/Background01Tile.h"
+#include "background/Camera.h"
 
 class Background01 : public Background {
   public:

@@ -1,8 +1,8 @@
-#include "Background01Tile.h"
+#include "background/Background01Tile.h"
 
 #include <cstdio>
 
-#include "StageFile.h"
+#include "background/StageFile.h"
 
 Background01Tile::Background01Tile(int floorImage, int woodImage, const tinyxml2::XMLElement* root,
                                    Vec3f tileOrigin, const char* path)

@@ -3,8 +3,8 @@
 #pragma once
 #include <tinyxml2.h>
 
-#include "SpriteRenderer.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "background/SpriteRenderer.h"
 
 class Background01Tile : public Task {
   public:

@@ -1,4 +1,4 @@
-#include "Background01spell.h"
+#include "background/Background01spell.h"
 
 #include "kit/draw.h"
 #include "kit/image.h"

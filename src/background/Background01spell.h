@@ -1,7 +1,7 @@
 // The spell-card background: two pictures alternating in a chain of four strips that scrolls up the play
 // field, drawn flat in screen pixels and opaque.
 #pragma once
-#include "Background.h"
+#include "background/Background.h"
 
 class Background01spell : public Background {
   public:

@@ -1,4 +1,4 @@
-#include "Background02.h"
+#include "background/Background02.h"
 
 namespace {
 ModelTileBackground::Layout background02Layout() {

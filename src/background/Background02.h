@@ -1,6 +1,6 @@
 // Background021
 #pragma once
-#include "ModelTileBackground.h"
+#include "background/ModelTileBackground.h"
 
 class Background02 : public ModelTileBackground {
   public:

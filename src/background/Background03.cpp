@@ -1,4 +1,4 @@
-#include "Background03.h"
+#include "background/Background03.h"
 
 namespace {
 ModelTileBackground::Layout background03Layout() {

@@ -1,6 +1,6 @@
 // Background031
 #pragma once
-#include "ModelTileBackground.h"
+#include "background/ModelTileBackground.h"
 
 class Background03 : public ModelTileBackground {
   public:

@@ -1,4 +1,4 @@
-#include "Background04.h"
+#include "background/Background04.h"
 
 namespace {
 ModelTileBackground::Layout background04Layout() {

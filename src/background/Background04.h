@@ -1,6 +1,6 @@
 // Background041
 #pragma once
-#include "ModelTileBackground.h"
+#include "background/ModelTileBackground.h"
 
 class Background04 : public ModelTileBackground {
   public:

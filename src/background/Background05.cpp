@@ -1,4 +1,4 @@
-#include "Background05.h"
+#include "background/Background05.h"
 
 Background05::Background05() : corridor(new Corridor()) {}
 

@@ -1,7 +1,7 @@
 // Chapter 5: the endless corridor, shaken by a tenth of the shake requests.
 #pragma once
-#include "Background.h"
-#include "Corridor.h"
+#include "background/Background.h"
+#include "background/Corridor.h"
 
 class Background05 : public Background {
   public:

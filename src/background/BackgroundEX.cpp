@@ -1,8 +1,8 @@
-#include "BackgroundEX.h"
+#include "background/BackgroundEX.h"
 
 #include <cmath>
 
-#include "Helpers.h"
+#include "app/Helpers.h"
 #include "kit/draw.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The extra chapter: sprites and models in five tiles scrolling at 8 units a frame, the camera on a
 // slow looping path with swaying angles, the play field painted in the fog colour first.
 #pragma once
-#include "ModelTileBackground.h"
+#include "background/ModelTileBackground.h"
 
 class BackgroundEX : public ModelTileBackground {
   public:

@@ -1,4 +1,4 @@
-#include "BackgroundPH.h"
+#include "background/BackgroundPH.h"
 
 BackgroundPH::BackgroundPH() : corridor(new Corridor()) {}
 

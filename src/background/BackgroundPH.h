@@ -1,7 +1,7 @@
 // The further chapter: the endless corridor, shaken by a tenth of the shake requests.
 #pragma once
-#include "Background.h"
-#include "Corridor.h"
+#include "background/Background.h"
+#include "background/Corridor.h"
 
 class BackgroundPH : public Background {
   public:

@@ -1,10 +1,10 @@
-#include "Camera.h"
+#include "background/Camera.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "StageFile.h"
+#include "background/StageFile.h"
 #include "kit/system.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 #include <tinyxml2.h>
 
-#include "Task.h"
+#include "app/Task.h"
 #include "kit/draw3d.h"
 
 struct CameraSettings {

@@ -1,4 +1,4 @@
-#include "Corridor.h"
+#include "background/Corridor.h"
 
 #include "kit/draw.h"
 #include "kit/image.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "CorridorPanel.h"
+#include "background/CorridorPanel.h"
 
 class Corridor {
   public:

@@ -1,4 +1,4 @@
-#include "CorridorPanel.h"
+#include "background/CorridorPanel.h"
 
 namespace {
 // Corner positions of each face before the panel's shift.

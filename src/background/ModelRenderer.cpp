@@ -1,6 +1,6 @@
-#include "ModelRenderer.h"
+#include "background/ModelRenderer.h"
 
-#include "StageFile.h"
+#include "background/StageFile.h"
 
 ModelRenderer::ModelRenderer(int modelHandle) { copyFrom(modelHandle); }
 

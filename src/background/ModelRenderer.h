@@ -1,6 +1,6 @@
 // A 3D model of a stage tile: its own copy of a model its owner loaded, placed by the object's values.
 #pragma once
-#include "Object.h"
+#include "background/Object.h"
 
 class ModelRenderer : public Object {
   public:

@@ -1,8 +1,8 @@
-#include "ModelTileBackground.h"
+#include "background/ModelTileBackground.h"
 
 #include <cstring>
 
-#include "StageFile.h"
+#include "background/StageFile.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/system.h"

@@ -3,9 +3,9 @@
 #pragma once
 #include <vector>
 
-#include "Background.h"
-#include "Camera.h"
-#include "StageTile.h"
+#include "background/Background.h"
+#include "background/Camera.h"
+#include "background/StageTile.h"
 
 class ModelTileBackground : public Background {
   public:

@@ -1,6 +1,6 @@
-#include "Object.h"
+#include "background/Object.h"
 
-#include "StageFile.h"
+#include "background/StageFile.h"
 
 tinyxml2::XMLElement* Object::save(const char* elementName, tinyxml2::XMLElement* parent,
                                    tinyxml2::XMLDocument* document) {

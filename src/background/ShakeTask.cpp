@@ -1,6 +1,6 @@
-#include "ShakeTask.h"
+#include "background/ShakeTask.h"
 
-#include "Background.h"
+#include "background/Background.h"
 #include "kit/random.h"
 
 ShakeTask::ShakeTask(Background* background, float x, float y, float z, int duration)

@@ -1,6 +1,6 @@
 // One running screen-shake request: writes a shrinking random offset into its background each frame.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class Background;
 

@@ -1,4 +1,4 @@
-#include "SpriteAnimation.h"
+#include "background/SpriteAnimation.h"
 
 bool SpriteAnimation::update() {
     // Without frames the picture stays as it is.

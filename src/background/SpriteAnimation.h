@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "SpriteRenderer.h"
+#include "background/SpriteRenderer.h"
 
 class SpriteAnimation : public SpriteRenderer {
   public:

@@ -1,6 +1,6 @@
-#include "SpriteRenderer.h"
+#include "background/SpriteRenderer.h"
 
-#include "StageFile.h"
+#include "background/StageFile.h"
 
 SpriteRenderer::SpriteRenderer() {
     static const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Object.h"
+#include "background/Object.h"
 
 class SpriteRenderer : public Object {
   public:

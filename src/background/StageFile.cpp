@@ -1,4 +1,4 @@
-#include "StageFile.h"
+#include "background/StageFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "FatalError.h"
+#include "app/FatalError.h"
 #include "kit/file.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "StageTile.h"
+#include "background/StageTile.h"
 
 #include <cstring>
 
-#include "ModelRenderer.h"
-#include "SpriteAnimation.h"
-#include "SpriteRenderer.h"
+#include "background/ModelRenderer.h"
+#include "background/SpriteAnimation.h"
+#include "background/SpriteRenderer.h"
 #include "kit/system.h"
 
 StageTile::StageTile(Kind kind, const std::vector<int>& textureList, const std::vector<int>& modelList,

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "Object.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "background/Object.h"
 
 class StageTile : public Task {
   public:

@@ -1,11 +1,11 @@
-#include "Barrage.h"
+#include "barrage/Barrage.h"
 
-#include "BulletEffectRegistable.h"
-#include "BulletKilledEffectMgr.h"
-#include "BulletType.h"
-#include "GameData.h"
-#include "Helpers.h"
-#include "IPlayerInfoGettable.h"
+#include "app/BulletType.h"
+#include "app/GameData.h"
+#include "app/Helpers.h"
+#include "play/BulletEffectRegistable.h"
+#include "play/BulletKilledEffectMgr.h"
+#include "play/IPlayerInfoGettable.h"
 
 namespace {
 // Bucket of each kind for the draw-order sort, biggest draw-order size first; an unknown kind sorts last.

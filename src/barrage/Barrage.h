@@ -1,11 +1,11 @@
 // Base of every barrage: the bullets it fired, a hundred pattern operations chosen by slot, the memory
 // patterns keep between frames, and the shared step (graze, hit, bomb clearing, draw-order sort).
 #pragma once
-#include "PatternSlots.h"
 #include <vector>
+#include "barrage/PatternSlots.h"
 
-#include "AppendSafeList.h"
-#include "Bullet.h"
+#include "barrage/AppendSafeList.h"
+#include "play/Bullet.h"
 
 class IPlayerInfoGettable;
 class BulletEffectRegistable;

@@ -1,7 +1,7 @@
-#include "BarrageBoss.h"
+#include "barrage/BarrageBoss.h"
 
-#include "Image.h"
-#include "Launcher.h"
+#include "app/Image.h"
+#include "play/Launcher.h"
 
 BarrageBoss::BarrageBoss(Boss* boss, int patternIndex, IPlayerInfoGettable* player,
                          BulletEffectRegistable* effects)

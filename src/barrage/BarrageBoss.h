@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "Barrage.h"
+#include "barrage/Barrage.h"
 
 class Boss;
 class Launcher;

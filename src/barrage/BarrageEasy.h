@@ -1,6 +1,6 @@
 // Boss patterns of difficulty level 0: slot k is the pattern of global pattern index k.
 #pragma once
-#include "BarrageBoss.h"
+#include "barrage/BarrageBoss.h"
 
 class BarrageEasy : public BarrageBoss {
   public:

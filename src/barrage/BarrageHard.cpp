@@ -1,19 +1,19 @@
-#include "BarrageHard.h"
+#include "barrage/BarrageHard.h"
 
-#include "Chapter1BossPatterns.h"
-#include "Chapter2BossPatterns.h"
-#include "Chapter3BossPatternsA.h"
-#include "Chapter3BossPatternsB.h"
-#include "Chapter3BossPatternsC.h"
-#include "Chapter4BossPatternsA.h"
-#include "Chapter4BossPatternsB.h"
-#include "Chapter4BossPatternsC.h"
-#include "Chapter5BossPatternsA.h"
-#include "Chapter5BossPatternsB.h"
-#include "Chapter5BossPatternsC.h"
-#include "Chapter5LastSpell.h"
+#include "barrage/Chapter1BossPatterns.h"
+#include "barrage/Chapter2BossPatterns.h"
+#include "barrage/Chapter3BossPatternsA.h"
+#include "barrage/Chapter3BossPatternsB.h"
+#include "barrage/Chapter3BossPatternsC.h"
+#include "barrage/Chapter4BossPatternsA.h"
+#include "barrage/Chapter4BossPatternsB.h"
+#include "barrage/Chapter4BossPatternsC.h"
+#include "barrage/Chapter5BossPatternsA.h"
+#include "barrage/Chapter5BossPatternsB.h"
+#include "barrage/Chapter5BossPatternsC.h"
+#include "barrage/Chapter5LastSpell.h"
 
-#include "Boss.h"
+#include "play/Boss.h"
 
 void BarrageHard::Barrage000() { Chapter1BossPatterns::barrage000(*this, Chapter1BossPatterns::rows000[2]); }
 void BarrageHard::Barrage001() { Chapter1BossPatterns::barrage001(*this, Chapter1BossPatterns::rows001[2]); }

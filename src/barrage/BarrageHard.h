@@ -1,6 +1,6 @@
 // Boss patterns of difficulty level 2: slot k is the pattern of global pattern index k.
 #pragma once
-#include "BarrageBoss.h"
+#include "barrage/BarrageBoss.h"
 
 class BarrageHard : public BarrageBoss {
   public:

@@ -1,13 +1,13 @@
-#include "BarrageZako.h"
+#include "barrage/BarrageZako.h"
 
 #include <cmath>
 
-#include "BulletEffectRegistable.h"
-#include "BulletType.h"
-#include "Calculator.h"
-#include "Helpers.h"
-#include "IPlayerInfoGettable.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
 #include "kit/system.h"
+#include "play/BulletEffectRegistable.h"
+#include "play/Calculator.h"
+#include "play/IPlayerInfoGettable.h"
 
 BarrageZako::BarrageZako(std::shared_ptr<Enemy> enemy, EnemyAppearRecord record, IPlayerInfoGettable* player,
                          BulletEffectRegistable* effects)

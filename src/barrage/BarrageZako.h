@@ -5,10 +5,10 @@
 #include <climits>
 #include <memory>
 
-#include "Barrage.h"
-#include "Enemy.h"
-#include "EnemyAppearRecord.h"
-#include "SE.h"
+#include "app/SE.h"
+#include "barrage/Barrage.h"
+#include "play/Enemy.h"
+#include "play/EnemyAppearRecord.h"
 
 class BarrageZako : public Barrage {
   public:

@@ -1,4 +1,4 @@
-#include "BarrageZakoEasy.h"
+#include "barrage/BarrageZakoEasy.h"
 
 // Type 0 and types 33 to 99 fire nothing.
 void BarrageZakoEasy::Barrage000() {}

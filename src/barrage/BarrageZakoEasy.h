@@ -1,6 +1,6 @@
 // Ordinary-enemy patterns on the first difficulty (level 0): slot k runs the pattern of script type k.
 #pragma once
-#include "BarrageZako.h"
+#include "barrage/BarrageZako.h"
 
 class BarrageZakoEasy : public BarrageZako {
   public:

@@ -1,4 +1,4 @@
-#include "BarrageZakoHard.h"
+#include "barrage/BarrageZakoHard.h"
 
 // Of types 23 to 32 only type 30 fires on this difficulty.
 // Type 0 and types 33 to 99 fire nothing.

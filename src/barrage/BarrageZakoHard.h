@@ -1,6 +1,6 @@
 // Ordinary-enemy patterns on the third difficulty (level 2): slot k runs the pattern of script type k.
 #pragma once
-#include "BarrageZako.h"
+#include "barrage/BarrageZako.h"
 
 class BarrageZakoHard : public BarrageZako {
   public:

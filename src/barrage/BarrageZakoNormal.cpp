@@ -1,4 +1,4 @@
-#include "BarrageZakoNormal.h"
+#include "barrage/BarrageZakoNormal.h"
 
 // Type 0 and types 33 to 99 fire nothing.
 void BarrageZakoNormal::Barrage000() {}

@@ -1,6 +1,6 @@
 // Ordinary-enemy patterns on the second difficulty (level 1): slot k runs the pattern of script type k.
 #pragma once
-#include "BarrageZako.h"
+#include "barrage/BarrageZako.h"
 
 class BarrageZakoNormal : public BarrageZako {
   public:

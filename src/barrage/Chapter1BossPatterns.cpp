@@ -1,13 +1,13 @@
-#include "Chapter1BossPatterns.h"
+#include "barrage/Chapter1BossPatterns.h"
 
 #include <cmath>
 
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "Bullet.h"
-#include "BulletType.h"
-#include "Helpers.h"
-#include "SE.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
+#include "app/SE.h"
+#include "barrage/BarrageBoss.h"
+#include "play/Boss.h"
+#include "play/Bullet.h"
 
 namespace {
 using K = PatternKit;

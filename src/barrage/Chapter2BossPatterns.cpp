@@ -1,12 +1,12 @@
-#include "Chapter2BossPatterns.h"
+#include "barrage/Chapter2BossPatterns.h"
 
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "Bullet.h"
-#include "BulletType.h"
-#include "Helpers.h"
-#include "SE.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
+#include "app/SE.h"
+#include "barrage/BarrageBoss.h"
 #include "kit/random.h"
+#include "play/Boss.h"
+#include "play/Bullet.h"
 
 namespace {
 using K = PatternKit;

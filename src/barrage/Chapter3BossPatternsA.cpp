@@ -1,16 +1,16 @@
-#include "Chapter3BossPatternsA.h"
+#include "barrage/Chapter3BossPatternsA.h"
 
 #include <cmath>
 
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "Bullet.h"
-#include "BulletType.h"
-#include "Calculator.h"
-#include "Helpers.h"
-#include "IPlayerInfoGettable.h"
-#include "Laser.h"
-#include "SE.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
+#include "app/SE.h"
+#include "barrage/BarrageBoss.h"
+#include "play/Boss.h"
+#include "play/Bullet.h"
+#include "play/Calculator.h"
+#include "play/IPlayerInfoGettable.h"
+#include "play/Laser.h"
 
 namespace {
 using K = PatternKit;

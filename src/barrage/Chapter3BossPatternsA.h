@@ -1,7 +1,7 @@
 // The chapter 3 boss patterns of its first two encounters (slots 15 to 18). Each difficulty class calls the
 // shared body with its row of constants; rows are indexed by level (0 Easy, 1 Normal, 2 Hard).
 #pragma once
-#include "PatternKit.h"
+#include "barrage/PatternKit.h"
 
 class BarrageBoss;
 

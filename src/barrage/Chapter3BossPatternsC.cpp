@@ -1,15 +1,15 @@
-#include "Chapter3BossPatternsC.h"
+#include "barrage/Chapter3BossPatternsC.h"
 
 #include <cmath>
 
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "Bullet.h"
-#include "BulletType.h"
-#include "Calculator.h"
-#include "Helpers.h"
-#include "IPlayerInfoGettable.h"
-#include "SE.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
+#include "app/SE.h"
+#include "barrage/BarrageBoss.h"
+#include "play/Boss.h"
+#include "play/Bullet.h"
+#include "play/Calculator.h"
+#include "play/IPlayerInfoGettable.h"
 
 namespace {
 using K = PatternKit;

@@ -1,7 +1,7 @@
 // The last four attacks of the chapter 3 boss's final encounter (slots 23 to 26). Each difficulty class calls
 // the shared body with its row of constants; rows are indexed by level (0 Easy, 1 Normal, 2 Hard).
 #pragma once
-#include "PatternKit.h"
+#include "barrage/PatternKit.h"
 
 class BarrageBoss;
 

@@ -1,15 +1,15 @@
-#include "Chapter4BossPatternsA.h"
+#include "barrage/Chapter4BossPatternsA.h"
 
 #include <cmath>
 
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "Bullet.h"
-#include "BulletType.h"
-#include "Helpers.h"
-#include "Laser.h"
-#include "SE.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
+#include "app/SE.h"
+#include "barrage/BarrageBoss.h"
 #include "kit/random.h"
+#include "play/Boss.h"
+#include "play/Bullet.h"
+#include "play/Laser.h"
 
 namespace {
 using K = PatternKit;

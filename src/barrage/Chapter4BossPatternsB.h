@@ -2,7 +2,7 @@
 // class calls the shared body with its row of constants; rows are indexed by level (0 Easy, 1 Normal, 2
 // Hard).
 #pragma once
-#include "PatternKit.h"
+#include "barrage/PatternKit.h"
 
 class BarrageBoss;
 

@@ -1,15 +1,15 @@
-#include "Chapter4BossPatternsC.h"
+#include "barrage/Chapter4BossPatternsC.h"
 
 #include <cmath>
 
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "Bullet.h"
-#include "BulletType.h"
-#include "Helpers.h"
-#include "Launcher.h"
-#include "SE.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
+#include "app/SE.h"
+#include "barrage/BarrageBoss.h"
 #include "kit/random.h"
+#include "play/Boss.h"
+#include "play/Bullet.h"
+#include "play/Launcher.h"
 
 namespace {
 using K = PatternKit;

@@ -1,17 +1,17 @@
-#include "Chapter5BossPatternsB.h"
+#include "barrage/Chapter5BossPatternsB.h"
 
 #include <cmath>
 
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "Bullet.h"
-#include "BulletEffectRegistable.h"
-#include "BulletType.h"
-#include "Calculator.h"
-#include "Helpers.h"
-#include "IPlayerInfoGettable.h"
-#include "SE.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
+#include "app/SE.h"
+#include "barrage/BarrageBoss.h"
 #include "kit/random.h"
+#include "play/Boss.h"
+#include "play/Bullet.h"
+#include "play/BulletEffectRegistable.h"
+#include "play/Calculator.h"
+#include "play/IPlayerInfoGettable.h"
 
 namespace {
 using K = PatternKit;

@@ -1,7 +1,7 @@
 // The chapter 5 boss patterns of phases 8 to 11 (slots 47 to 50). Each difficulty class calls the shared
 // body with its row of constants; rows are indexed by level (0 Easy, 1 Normal, 2 Hard).
 #pragma once
-#include "PatternKit.h"
+#include "barrage/PatternKit.h"
 
 class BarrageBoss;
 

@@ -1,17 +1,17 @@
-#include "Chapter5LastSpell.h"
+#include "barrage/Chapter5LastSpell.h"
 
 #include <cmath>
 
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "Bullet.h"
-#include "BulletType.h"
-#include "DebugMode.h"
-#include "FatalError.h"
-#include "Helpers.h"
-#include "Keyboard.h"
-#include "Launcher.h"
-#include "SE.h"
+#include "app/BulletType.h"
+#include "app/DebugMode.h"
+#include "app/FatalError.h"
+#include "app/Helpers.h"
+#include "app/Keyboard.h"
+#include "app/SE.h"
+#include "barrage/BarrageBoss.h"
+#include "play/Boss.h"
+#include "play/Bullet.h"
+#include "play/Launcher.h"
 
 namespace {
 using K = PatternKit;

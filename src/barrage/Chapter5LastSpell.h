@@ -2,7 +2,7 @@
 // launch circles out of the boss on an eased orbit (or a looping curve) to lay barrier bullets that stop,
 // wait and move off again in a planned order. Rows are indexed by level (0 Easy, 1 Normal, 2 Hard).
 #pragma once
-#include "PatternKit.h"
+#include "barrage/PatternKit.h"
 
 class BarrageBoss;
 class Launcher;

@@ -2,7 +2,7 @@
 // the first two levels only: each of BarrageEasy and BarrageNormal calls the shared body with its row of
 // constants (rows indexed by level, 0 Easy, 1 Normal); BarrageHard leaves these slots empty.
 #pragma once
-#include "PatternKit.h"
+#include "barrage/PatternKit.h"
 
 class BarrageBoss;
 

@@ -1,17 +1,17 @@
-#include "ExtraBossPatternsB.h"
+#include "barrage/ExtraBossPatternsB.h"
 
 #include <cmath>
 
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "Bullet.h"
-#include "BulletType.h"
-#include "Calculator.h"
-#include "Helpers.h"
-#include "IPlayerInfoGettable.h"
-#include "Launcher.h"
-#include "SE.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
+#include "app/SE.h"
+#include "barrage/BarrageBoss.h"
 #include "kit/random.h"
+#include "play/Boss.h"
+#include "play/Bullet.h"
+#include "play/Calculator.h"
+#include "play/IPlayerInfoGettable.h"
+#include "play/Launcher.h"
 
 namespace {
 using K = PatternKit;

@@ -1,7 +1,7 @@
 // The extra chapter's boss patterns of phases 4 to 8 (slots 60 to 64), the start of its final encounter.
 // BarrageEasy and BarrageNormal call the shared body with their row of constants (0 Easy, 1 Normal).
 #pragma once
-#include "PatternKit.h"
+#include "barrage/PatternKit.h"
 
 class BarrageBoss;
 

@@ -2,7 +2,7 @@
 // to 67 share the wall bounce. BarrageEasy and BarrageNormal call the shared body with their row of
 // constants (0 Easy, 1 Normal).
 #pragma once
-#include "PatternKit.h"
+#include "barrage/PatternKit.h"
 
 class BarrageBoss;
 

@@ -1,7 +1,7 @@
 // The extra chapter's boss patterns of phases 14 to 18 (slots 70 to 74) of its final encounter.
 // BarrageEasy and BarrageNormal call the shared body with their row of constants (0 Easy, 1 Normal).
 #pragma once
-#include "PatternKit.h"
+#include "barrage/PatternKit.h"
 
 class BarrageBoss;
 

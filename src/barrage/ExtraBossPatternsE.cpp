@@ -1,17 +1,17 @@
-#include "ExtraBossPatternsE.h"
+#include "barrage/ExtraBossPatternsE.h"
 
 #include <cmath>
 
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "Bullet.h"
-#include "BulletEffectRegistable.h"
-#include "BulletType.h"
-#include "Helpers.h"
-#include "Laser.h"
-#include "Launcher.h"
-#include "SE.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
+#include "app/SE.h"
+#include "barrage/BarrageBoss.h"
 #include "kit/random.h"
+#include "play/Boss.h"
+#include "play/Bullet.h"
+#include "play/BulletEffectRegistable.h"
+#include "play/Laser.h"
+#include "play/Launcher.h"
 
 namespace {
 using K = PatternKit;

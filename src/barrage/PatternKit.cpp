@@ -1,17 +1,17 @@
-#include "PatternKit.h"
+#include "barrage/PatternKit.h"
 
 #include <cmath>
 
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "Bullet.h"
-#include "BulletType.h"
-#include "Calculator.h"
-#include "Helpers.h"
-#include "IPlayerInfoGettable.h"
-#include "Laser.h"
-#include "Launcher.h"
-#include "SE.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
+#include "app/SE.h"
+#include "barrage/BarrageBoss.h"
+#include "play/Boss.h"
+#include "play/Bullet.h"
+#include "play/Calculator.h"
+#include "play/IPlayerInfoGettable.h"
+#include "play/Laser.h"
+#include "play/Launcher.h"
 
 float PatternKit::aimFrom(float x, float y) {
     IPlayerInfoGettable* p = Calculator::getInstance().player;

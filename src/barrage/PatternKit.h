@@ -3,8 +3,8 @@
 #pragma once
 #include <cstddef>
 
-#include "Barrage.h"
-#include "BulletPrm.h"
+#include "barrage/Barrage.h"
+#include "play/BulletPrm.h"
 
 class BarrageBoss;
 class Bullet;

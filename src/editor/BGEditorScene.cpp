@@ -1,25 +1,25 @@
-#include "BGEditorScene.h"
+#include "editor/BGEditorScene.h"
 
 #include <tinyxml2.h>
 
 #include <algorithm>
 #include <cstdio>
 
-#include "Board.h"
-#include "Camera.h"
-#include "CameraInspectorView.h"
-#include "EditorSpriteRenderer.h"
-#include "InspectorView.h"
-#include "Keyboard.h"
-#include "ModelRenderer.h"
-#include "MainMenuView.h"
-#include "MouseCursor.h"
-#include "SaveFile.h"
-#include "SpriteRenderer.h"
+#include "app/Keyboard.h"
+#include "app/SaveFile.h"
+#include "background/Camera.h"
+#include "background/ModelRenderer.h"
+#include "background/SpriteRenderer.h"
+#include "editor/CameraInspectorView.h"
+#include "editor/EditorSpriteRenderer.h"
+#include "editor/InspectorView.h"
+#include "editor/MainMenuView.h"
+#include "editor/MouseCursor.h"
 #include "kit/image.h"
 #include "kit/input.h"
 #include "kit/shell.h"
 #include "kit/system.h"
+#include "play/Board.h"
 
 namespace {
 bool validIndex(int index, size_t count) { return static_cast<unsigned int>(index) < count; }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Scene.h"
+#include "app/Scene.h"
 #include "kit/draw3d.h"
 
 class Camera;

@@ -1,4 +1,4 @@
-#include "Button.h"
+#include "editor/Button.h"
 
 #include "kit/draw.h"
 #include "kit/input.h"

@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "MouseClickEvent.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "editor/MouseClickEvent.h"
 #include "kit/draw3d.h"
 
 namespace Gui {

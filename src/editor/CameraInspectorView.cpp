@@ -1,8 +1,8 @@
-#include "CameraInspectorView.h"
+#include "editor/CameraInspectorView.h"
 
-#include "Camera.h"
-#include "InspectorView.h"
-#include "Keyboard.h"
+#include "app/Keyboard.h"
+#include "background/Camera.h"
+#include "editor/InspectorView.h"
 #include "kit/draw.h"
 #include "kit/input.h"
 #include "kit/text.h"

@@ -1,8 +1,8 @@
 // The camera inspector: moves the 3D camera or turns it with the arrow keys and a Shift-drag; Change
 // switches between moving and turning, Reset shows the camera's first settings again.
 #pragma once
-#include "Button.h"
-#include "Window.h"
+#include "editor/Button.h"
+#include "editor/Window.h"
 
 class Camera;
 

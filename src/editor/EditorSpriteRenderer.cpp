@@ -1,6 +1,6 @@
-#include "EditorSpriteRenderer.h"
+#include "editor/EditorSpriteRenderer.h"
 
-#include "BGEditorScene.h"
+#include "editor/BGEditorScene.h"
 
 bool EditorSpriteRenderer::update() {
     bool selected = scene != nullptr && scene->getSelectedObject() == this;

@@ -1,6 +1,6 @@
 // The sprite that the editor's Create Sprite places: it glows (full emissive) while it is selected.
 #pragma once
-#include "SpriteRenderer.h"
+#include "background/SpriteRenderer.h"
 
 class BGEditorScene;
 

@@ -2,9 +2,9 @@
 // keys (and its position with a Shift-drag), renames it through a text field, and shows a panel for
 // the object's kind below.
 #pragma once
-#include "TextField.h"
-#include "TextFieldEventHandler.h"
-#include "Window.h"
+#include "editor/TextField.h"
+#include "editor/TextFieldEventHandler.h"
+#include "editor/Window.h"
 
 class Object;
 

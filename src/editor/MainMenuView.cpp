@@ -1,6 +1,6 @@
-#include "MainMenuView.h"
+#include "editor/MainMenuView.h"
 
-#include "BGEditorScene.h"
+#include "editor/BGEditorScene.h"
 #include "kit/draw.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "Button.h"
-#include "Window.h"
+#include "editor/Button.h"
+#include "editor/Window.h"
 
 class BGEditorScene;
 

@@ -1,7 +1,7 @@
 // The object inspector's panel for a model: nothing to show yet.
 #pragma once
-#include "InspectorView.h"
-#include "MouseClickEvent.h"
+#include "editor/InspectorView.h"
+#include "editor/MouseClickEvent.h"
 
 namespace Editor {
 

@@ -1,4 +1,4 @@
-#include "MouseCursor.h"
+#include "editor/MouseCursor.h"
 
 #include "kit/draw.h"
 #include "kit/input.h"

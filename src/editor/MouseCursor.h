@@ -1,6 +1,6 @@
 // The mouse cursor of the editors: a small cyan disc at the mouse position.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 namespace Gui {
 

@@ -1,4 +1,4 @@
-#include "MouseTracker.h"
+#include "editor/MouseTracker.h"
 
 #include "kit/input.h"
 

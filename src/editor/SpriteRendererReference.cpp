@@ -1,6 +1,6 @@
-#include "SpriteRendererReference.h"
+#include "editor/SpriteRendererReference.h"
 
-#include "SpriteRenderer.h"
+#include "background/SpriteRenderer.h"
 #include "kit/draw.h"
 #include "kit/text.h"
 

@@ -1,8 +1,8 @@
 // The object inspector's panel for a sprite: its TransFlag and a button that flips it.
 #pragma once
-#include "Button.h"
-#include "InspectorView.h"
-#include "MouseClickEvent.h"
+#include "editor/Button.h"
+#include "editor/InspectorView.h"
+#include "editor/MouseClickEvent.h"
 
 namespace Editor {
 

@@ -1,8 +1,8 @@
-#include "TestScene.h"
+#include "editor/TestScene.h"
 
-#include "Camera.h"
-#include "CameraInspectorView.h"
-#include "MouseCursor.h"
+#include "background/Camera.h"
+#include "editor/CameraInspectorView.h"
+#include "editor/MouseCursor.h"
 
 namespace {
 // The square, shared by every instance and filled by the constructor: 256 x 256 facing the camera.

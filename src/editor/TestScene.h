@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Scene.h"
+#include "app/Scene.h"
 #include "kit/draw3d.h"
 
 class Camera;

@@ -1,6 +1,6 @@
-#include "TextField.h"
+#include "editor/TextField.h"
 
-#include "Button.h"
+#include "editor/Button.h"
 #include "kit/draw.h"
 #include "kit/input.h"
 #include "kit/text.h"

@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "Task.h"
-#include "TextFieldEventHandler.h"
+#include "app/Task.h"
+#include "editor/TextFieldEventHandler.h"
 #include "kit/draw3d.h"
 
 namespace Gui {

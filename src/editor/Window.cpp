@@ -1,4 +1,4 @@
-#include "Window.h"
+#include "editor/Window.h"
 
 #include "kit/draw.h"
 #include "kit/input.h"

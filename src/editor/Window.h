@@ -3,10 +3,10 @@
 #pragma once
 #include <string>
 
-#include "Button.h"
-#include "MouseClickEvent.h"
-#include "MouseTracker.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "editor/Button.h"
+#include "editor/MouseClickEvent.h"
+#include "editor/MouseTracker.h"
 #include "kit/draw3d.h"
 
 namespace Gui {

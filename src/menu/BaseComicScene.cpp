@@ -1,13 +1,13 @@
-#include "BaseComicScene.h"
+#include "menu/BaseComicScene.h"
 
 #include <cstdio>
 
-#include "GameScenePrm.h"
-#include "Helpers.h"
-#include "Pad.h"
-#include "SE.h"
-#include "SceneId.h"
-#include "SceneStoryParam.h"
+#include "app/GameScenePrm.h"
+#include "app/Helpers.h"
+#include "app/Pad.h"
+#include "app/SE.h"
+#include "app/SceneId.h"
+#include "app/SceneStoryParam.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/text.h"

@@ -3,10 +3,10 @@
 #pragma once
 #include <vector>
 
-#include "ComicFocus.h"
-#include "ComicPages.h"
-#include "Scene.h"
-#include "ScenePrmBase.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
+#include "menu/ComicFocus.h"
+#include "menu/ComicPages.h"
 
 class BaseComicScene : public Scene {
   public:

@@ -1,12 +1,12 @@
-#include "ChapterSelectScene.h"
+#include "menu/ChapterSelectScene.h"
 
-#include "ChapterData.h"
-#include "PadButton.h"
-#include "SE.h"
-#include "SceneId.h"
-#include "SelectScreen.h"
+#include "app/ChapterData.h"
+#include "app/PadButton.h"
+#include "app/SE.h"
+#include "app/SceneId.h"
 #include "kit/draw.h"
 #include "kit/image.h"
+#include "menu/SelectScreen.h"
 
 namespace {
 // The tiles are loaded before the items are built from them.

@@ -1,9 +1,9 @@
 // The choice between continuing the checkpoint of the first story part and starting it over.
 #pragma once
-#include "FadableScene.h"
-#include "GameScenePrm.h"
-#include "LevelItem.h"
-#include "ScenePrmBase.h"
+#include "app/FadableScene.h"
+#include "app/GameScenePrm.h"
+#include "app/ScenePrmBase.h"
+#include "play/LevelItem.h"
 
 class ChapterSelectScene : public FadableScene {
   public:

@@ -1,11 +1,11 @@
-#include "ConfigScene.h"
+#include "menu/ConfigScene.h"
 
 #include <cstdint>
 
-#include "DebugMode.h"
-#include "Keyboard.h"
-#include "SE.h"
-#include "SceneId.h"
+#include "app/DebugMode.h"
+#include "app/Keyboard.h"
+#include "app/SE.h"
+#include "app/SceneId.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/input.h"

@@ -2,11 +2,11 @@
 // (two buttons that would share a bit swap); on Exit, Z keeps and saves, X discards. The screen also
 // watches for the hidden key sequence that makes the debug mode available.
 #pragma once
-#include "PadButton.h"
-#include "Pad.h"
-#include "Scene.h"
-#include "ScenePrmBase.h"
-#include "SelectScreen.h"
+#include "app/Pad.h"
+#include "app/PadButton.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
+#include "menu/SelectScreen.h"
 
 class ConfigScene : public Scene {
   public:

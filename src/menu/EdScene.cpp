@@ -1,4 +1,4 @@
-#include "EdScene.h"
+#include "menu/EdScene.h"
 
 void EdScene::buildPages() {
     addPages(comicBooks[1]);

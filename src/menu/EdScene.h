@@ -1,6 +1,6 @@
 // The comic of the ending.
 #pragma once
-#include "BaseComicScene.h"
+#include "menu/BaseComicScene.h"
 
 class EdScene : public BaseComicScene {
   public:

@@ -1,4 +1,4 @@
-#include "EndrollImage.h"
+#include "menu/EndrollImage.h"
 
 #include "kit/draw.h"
 #include "kit/image.h"

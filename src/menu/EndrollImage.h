@@ -1,6 +1,6 @@
 // One staff-roll picture: fades in, stays, fades out; 510 frames in all.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class EndrollImage : public Task {
   public:

@@ -1,11 +1,11 @@
-#include "EndrollScene.h"
+#include "menu/EndrollScene.h"
 
 #include <cstdio>
 
-#include "BGM.h"
-#include "Pad.h"
-#include "SavedData.h"
-#include "SceneId.h"
+#include "app/BGM.h"
+#include "app/Pad.h"
+#include "app/SavedData.h"
+#include "app/SceneId.h"
 #include "kit/draw.h"
 #include "kit/sound.h"
 #include "kit/text.h"

@@ -4,10 +4,10 @@
 #include <list>
 #include <memory>
 
-#include "EndrollImage.h"
-#include "NameBullet.h"
-#include "Scene.h"
-#include "ScenePrmBase.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
+#include "menu/EndrollImage.h"
+#include "play/NameBullet.h"
 
 constexpr int CREDIT_ROWS = 21;
 constexpr int CREDIT_COLUMNS = 10;

@@ -1,4 +1,4 @@
-#include "ExEdScene.h"
+#include "menu/ExEdScene.h"
 
 void ExEdScene::buildPages() {
     addPages(comicBooks[3]);

@@ -1,6 +1,6 @@
 // The comic of the extra chapter's ending.
 #pragma once
-#include "BaseComicScene.h"
+#include "menu/BaseComicScene.h"
 
 class ExEdScene : public BaseComicScene {
   public:

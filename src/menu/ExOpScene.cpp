@@ -1,4 +1,4 @@
-#include "ExOpScene.h"
+#include "menu/ExOpScene.h"
 
 void ExOpScene::buildPages() {
     addPages(comicBooks[2]);

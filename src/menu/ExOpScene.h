@@ -1,6 +1,6 @@
 // The comic of the extra chapter's opening.
 #pragma once
-#include "BaseComicScene.h"
+#include "menu/BaseComicScene.h"
 
 class ExOpScene : public BaseComicScene {
   public:

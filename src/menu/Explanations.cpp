@@ -1,10 +1,10 @@
-#include "Explanations.h"
+#include "menu/Explanations.h"
 
 #include <cstring>
 
-#include "TypedText.h"
 #include "kit/draw.h"
 #include "kit/text.h"
+#include "play/TypedText.h"
 
 const char* const unlockHints[19] = {
     "ゲームを一度でもプレイ",

@@ -1,6 +1,6 @@
 // The unlock condition of one story-list entry, typed one character a frame: the hint, then the common tail.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 extern const char* const unlockHints[19];
 extern const char* const unlockHintTail;

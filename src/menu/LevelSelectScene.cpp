@@ -1,12 +1,12 @@
-#include "LevelSelectScene.h"
+#include "menu/LevelSelectScene.h"
 
-#include "ChapterData.h"
-#include "GameScenePrm.h"
-#include "PadButton.h"
-#include "SE.h"
-#include "SavedData.h"
-#include "SceneId.h"
-#include "SelectedData.h"
+#include "app/ChapterData.h"
+#include "app/GameScenePrm.h"
+#include "app/PadButton.h"
+#include "app/SE.h"
+#include "app/SavedData.h"
+#include "app/SceneId.h"
+#include "app/SelectedData.h"
 #include "kit/image.h"
 
 namespace {

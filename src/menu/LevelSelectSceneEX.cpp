@@ -1,12 +1,12 @@
-#include "LevelSelectSceneEX.h"
+#include "menu/LevelSelectSceneEX.h"
 
-#include "ChapterData.h"
-#include "GameData.h"
-#include "GameScenePrm.h"
-#include "SE.h"
-#include "SavedData.h"
-#include "SceneId.h"
-#include "SelectedData.h"
+#include "app/ChapterData.h"
+#include "app/GameData.h"
+#include "app/GameScenePrm.h"
+#include "app/SE.h"
+#include "app/SavedData.h"
+#include "app/SceneId.h"
+#include "app/SelectedData.h"
 #include "kit/image.h"
 
 LevelSelectSceneEX::LevelSelectSceneEX(ISceneChangedListener* listener, const ScenePrmBase* prm)

@@ -1,7 +1,7 @@
 // The difficulty select of the second and third story parts: Easy and Normal, Normal unlocked by the
 // part before; these parts always start from their beginning.
 #pragma once
-#include "LevelSelectScene.h"
+#include "menu/LevelSelectScene.h"
 
 class LevelSelectSceneEX : public LevelSelectScene {
   public:

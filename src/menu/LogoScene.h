@@ -1,7 +1,7 @@
 // The maker's logo: fades in, holds, fades out (early on Shot once shown) and opens the title menu.
 #pragma once
-#include "FadableScene.h"
-#include "ScenePrmBase.h"
+#include "app/FadableScene.h"
+#include "app/ScenePrmBase.h"
 
 class LogoScene : public FadableScene {
   public:

@@ -1,6 +1,6 @@
-#include "MenuItem.h"
+#include "menu/MenuItem.h"
 
-#include "Helpers.h"
+#include "app/Helpers.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 

@@ -1,6 +1,6 @@
 // One entry picture of the title menu: slides in, shakes when selected, blinks when chosen, slides out.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class MenuItem : public Task {
   public:

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "MenuItem.h"
-#include "Scene.h"
-#include "ScenePrmBase.h"
-#include "SelectScreen.h"
-#include "ShineLineMgr.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
+#include "menu/MenuItem.h"
+#include "menu/SelectScreen.h"
+#include "menu/ShineLineMgr.h"
 
 class MenuScene : public Scene {
   public:

@@ -1,18 +1,18 @@
-#include "MusicRoomScene.h"
+#include "menu/MusicRoomScene.h"
 
 #include <cstdio>
 
-#include "BGM.h"
-#include "MusicTrack.h"
-#include "Pad.h"
-#include "SE.h"
-#include "SavedData.h"
-#include "SceneId.h"
-#include "StoryScene.h"
+#include "app/BGM.h"
+#include "app/Pad.h"
+#include "app/SE.h"
+#include "app/SavedData.h"
+#include "app/SceneId.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/sound.h"
 #include "kit/text.h"
+#include "menu/MusicTrack.h"
+#include "menu/StoryScene.h"
 
 MusicRoomScene::MusicRoomScene(ISceneChangedListener* listener, const ScenePrmBase*) : Scene(listener) {
     SetSoundStorageKind(2);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Scene.h"
-#include "ScenePrmBase.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
 
 class MusicRoomScene : public Scene {
   public:

@@ -1,4 +1,4 @@
-#include "MusicTrack.h"
+#include "menu/MusicTrack.h"
 
 const MusicTrack musicTracks[MUSIC_TRACKS] = {
     {"TALVESK　～弾幕の夜～", "dat/bgm/menu/bgm.ogg", 19459},

@@ -1,4 +1,4 @@
-#include "OpScene.h"
+#include "menu/OpScene.h"
 
 void OpScene::buildPages() {
     addPages(comicBooks[0]);

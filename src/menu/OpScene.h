@@ -1,6 +1,6 @@
 // The comic of the opening.
 #pragma once
-#include "BaseComicScene.h"
+#include "menu/BaseComicScene.h"
 
 class OpScene : public BaseComicScene {
   public:

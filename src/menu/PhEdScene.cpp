@@ -1,4 +1,4 @@
-#include "PhEdScene.h"
+#include "menu/PhEdScene.h"
 
 void PhEdScene::buildPages() {
     addPages(comicBooks[5]);

@@ -1,6 +1,6 @@
 // The comic of the further chapter's ending.
 #pragma once
-#include "BaseComicScene.h"
+#include "menu/BaseComicScene.h"
 
 class PhEdScene : public BaseComicScene {
   public:

@@ -1,4 +1,4 @@
-#include "PhOpScene.h"
+#include "menu/PhOpScene.h"
 
 void PhOpScene::buildPages() {
     addPages(comicBooks[4]);

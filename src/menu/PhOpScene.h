@@ -1,6 +1,6 @@
 // The comic of the further chapter's opening.
 #pragma once
-#include "BaseComicScene.h"
+#include "menu/BaseComicScene.h"
 
 class PhOpScene : public BaseComicScene {
   public:

@@ -1,11 +1,11 @@
-#include "ReplayCell.h"
+#include "menu/ReplayCell.h"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "Helpers.h"
-#include "SaveFile.h"
+#include "app/Helpers.h"
+#include "app/SaveFile.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/text.h"

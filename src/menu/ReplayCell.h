@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "ReplayFile.h"
-#include "Task.h"
+#include "app/ReplayFile.h"
+#include "app/Task.h"
 
 class ReplayCell : public Task {
   public:

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "FadableScene.h"
-#include "ReplayCell.h"
-#include "ScenePrmBase.h"
+#include "app/FadableScene.h"
+#include "app/ScenePrmBase.h"
+#include "menu/ReplayCell.h"
 
 class ReplayScene : public FadableScene {
   public:

@@ -1,8 +1,8 @@
-#include "SelectScreen.h"
+#include "menu/SelectScreen.h"
 
-#include "Pad.h"
-#include "SE.h"
-#include "Toast.h"
+#include "app/Pad.h"
+#include "app/SE.h"
+#include "app/Toast.h"
 #include "kit/draw.h"
 #include "kit/text.h"
 

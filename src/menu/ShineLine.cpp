@@ -1,4 +1,4 @@
-#include "ShineLine.h"
+#include "menu/ShineLine.h"
 
 #include "kit/draw.h"
 

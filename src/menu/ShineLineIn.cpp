@@ -1,4 +1,4 @@
-#include "ShineLineIn.h"
+#include "menu/ShineLineIn.h"
 
 #include <cmath>
 

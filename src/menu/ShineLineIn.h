@@ -1,6 +1,6 @@
 // A shine line that runs into the centre and dies there.
 #pragma once
-#include "ShineLine.h"
+#include "menu/ShineLine.h"
 
 class ShineLineIn : public ShineLine {
   public:

@@ -1,10 +1,10 @@
-#include "ShineLineMgr.h"
+#include "menu/ShineLineMgr.h"
 
-#include "Helpers.h"
-#include "ShineLineIn.h"
+#include "app/Helpers.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/random.h"
+#include "menu/ShineLineIn.h"
 
 ShineLineMgr::ShineLineMgr() { glow = LoadImageToHandle("dat/image/menu/shine.png"); }
 

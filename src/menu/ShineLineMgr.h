@@ -3,7 +3,7 @@
 #include <list>
 #include <memory>
 
-#include "ShineLine.h"
+#include "menu/ShineLine.h"
 
 class ShineLineMgr {
   public:

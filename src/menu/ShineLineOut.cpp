@@ -1,4 +1,4 @@
-#include "ShineLineOut.h"
+#include "menu/ShineLineOut.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // A shine line that runs out from the centre (kept for effects that burst outwards).
 #pragma once
-#include "ShineLine.h"
+#include "menu/ShineLine.h"
 
 class ShineLineOut : public ShineLine {
   public:

@@ -1,11 +1,11 @@
-#include "ShoIntroScene.h"
+#include "menu/ShoIntroScene.h"
 
-#include "PadButton.h"
-#include "SE.h"
-#include "SceneId.h"
-#include "SelectScreen.h"
+#include "app/PadButton.h"
+#include "app/SE.h"
+#include "app/SceneId.h"
 #include "kit/draw.h"
 #include "kit/image.h"
+#include "menu/SelectScreen.h"
 
 ShoIntroScene::ShoIntroScene(ISceneChangedListener* listener, const ScenePrmBase*) : FadableScene(listener) {
     background = LoadImageToHandle(SelectScreen::DARK_BACKGROUND);

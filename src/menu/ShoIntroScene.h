@@ -1,7 +1,7 @@
 // The two help pages of the story: Shot turns the page, then closes; Bomb closes at once.
 #pragma once
-#include "FadableScene.h"
-#include "ScenePrmBase.h"
+#include "app/FadableScene.h"
+#include "app/ScenePrmBase.h"
 
 class ShoIntroScene : public FadableScene {
   public:

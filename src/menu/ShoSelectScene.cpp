@@ -1,10 +1,10 @@
-#include "ShoSelectScene.h"
+#include "menu/ShoSelectScene.h"
 
-#include "GameScenePrm.h"
-#include "PadButton.h"
-#include "SE.h"
-#include "SavedData.h"
-#include "SceneId.h"
+#include "app/GameScenePrm.h"
+#include "app/PadButton.h"
+#include "app/SE.h"
+#include "app/SavedData.h"
+#include "app/SceneId.h"
 #include "kit/image.h"
 
 const int ShoSelectScene::PART_STAGE[3] = {0, 5, 6};

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "LevelItem.h"
-#include "Scene.h"
-#include "ScenePrmBase.h"
-#include "SelectScreen.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
+#include "menu/SelectScreen.h"
+#include "play/LevelItem.h"
 
 class ShoSelectScene : public Scene {
   public:

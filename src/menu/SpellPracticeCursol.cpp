@@ -1,4 +1,4 @@
-#include "SpellPracticeCursol.h"
+#include "menu/SpellPracticeCursol.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The red cross-hair that frames the chosen cell of the spell-card practice table; it shrinks from the
 // screen border onto its first cell and glides between cells.
 #pragma once
-#include "BaseEffectItem.h"
+#include "play/BaseEffectItem.h"
 
 class SpellPracticeCursol : public BaseEffectItem {
   public:

@@ -1,4 +1,4 @@
-#include "SpellPracticeIcon.h"
+#include "menu/SpellPracticeIcon.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // One cell picture of the spell-card practice table; it glides to its target x when the page turns, and
 // the seven pages form a ring.
 #pragma once
-#include "BaseEffectItem.h"
+#include "play/BaseEffectItem.h"
 
 class SpellPracticeIcon : public BaseEffectItem {
   public:

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "BaseEffectItem.h"
-#include "Scene.h"
-#include "ScenePrmBase.h"
-#include "SelectScreen.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
+#include "menu/SelectScreen.h"
+#include "play/BaseEffectItem.h"
 
 class SpellPracticeCursol;
 

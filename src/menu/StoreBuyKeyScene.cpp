@@ -1,12 +1,12 @@
-#include "StoreBuyKeyScene.h"
+#include "menu/StoreBuyKeyScene.h"
 
-#include "PadButton.h"
-#include "SE.h"
-#include "SceneId.h"
-#include "SelectScreen.h"
+#include "app/PadButton.h"
+#include "app/SE.h"
+#include "app/SceneId.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/text.h"
+#include "menu/SelectScreen.h"
 
 const StoreEntry StoreBuyKeyScene::ENTRIES[ENTRY_COUNT] = {
     {"神秘のドレス", "好きな時に変身し性質の違う強いショットが撃てるようになる（未実装）", 100},

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "ItemFont.h"
-#include "Scene.h"
-#include "ScenePrmBase.h"
-#include "StoreBuyScene.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
+#include "menu/StoreBuyScene.h"
+#include "play/ItemFont.h"
 
 class StoreBuyKeyScene : public Scene {
   public:

@@ -1,16 +1,16 @@
-#include "StoreBuyScene.h"
+#include "menu/StoreBuyScene.h"
 
-#include "GameData.h"
-#include "PadButton.h"
-#include "SE.h"
-#include "SavedData.h"
-#include "SceneId.h"
-#include "SelectScreen.h"
-#include "StoreItem.h"
-#include "Toast.h"
+#include "app/GameData.h"
+#include "app/PadButton.h"
+#include "app/SE.h"
+#include "app/SavedData.h"
+#include "app/SceneId.h"
+#include "app/StoreItem.h"
+#include "app/Toast.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/text.h"
+#include "menu/SelectScreen.h"
 
 const StoreEntry StoreBuyScene::ENTRIES[ENTRY_COUNT] = {
     {"レーザーのドレス", "ショットを切り替えて強いレーザーが撃てるようになる", 1400},

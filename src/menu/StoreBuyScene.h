@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "ItemFont.h"
-#include "Scene.h"
-#include "ScenePrmBase.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
+#include "play/ItemFont.h"
 
 struct StoreEntry {
     const char* name;

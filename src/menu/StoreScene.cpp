@@ -1,12 +1,12 @@
-#include "StoreScene.h"
+#include "menu/StoreScene.h"
 
-#include "PadButton.h"
-#include "SE.h"
-#include "SceneId.h"
-#include "SelectScreen.h"
+#include "app/PadButton.h"
+#include "app/SE.h"
+#include "app/SceneId.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/text.h"
+#include "menu/SelectScreen.h"
 
 StoreScene::StoreScene(ISceneChangedListener* listener, const ScenePrmBase*) : Scene(listener) {
     background = LoadImageToHandle(SelectScreen::DARK_BACKGROUND);

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "ItemFont.h"
-#include "Scene.h"
-#include "ScenePrmBase.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
+#include "play/ItemFont.h"
 
 class StoreScene : public Scene {
   public:

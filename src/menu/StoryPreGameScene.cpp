@@ -1,15 +1,15 @@
-#include "StoryPreGameScene.h"
+#include "menu/StoryPreGameScene.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "Pad.h"
-#include "SE.h"
-#include "SceneId.h"
-#include "TypedText.h"
+#include "app/Pad.h"
+#include "app/SE.h"
+#include "app/SceneId.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/text.h"
+#include "play/TypedText.h"
 
 const char* const preGameCaptions[PRE_GAME_PICTURES] = {
     "山あいの小さな村に、リルナという少女が住んでいました。",

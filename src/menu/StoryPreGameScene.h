@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
-#include "Scene.h"
-#include "ScenePrmBase.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
 
 constexpr int PRE_GAME_PICTURES = 31;
 extern const char* const preGameCaptions[PRE_GAME_PICTURES];

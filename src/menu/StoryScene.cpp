@@ -1,12 +1,12 @@
-#include "StoryScene.h"
+#include "menu/StoryScene.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "Pad.h"
-#include "SE.h"
-#include "SceneId.h"
-#include "SceneStoryParam.h"
+#include "app/Pad.h"
+#include "app/SE.h"
+#include "app/SceneId.h"
+#include "app/SceneStoryParam.h"
 #include "kit/draw.h"
 #include "kit/file.h"
 #include "kit/image.h"

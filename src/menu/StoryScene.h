@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Scene.h"
-#include "ScenePrmBase.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
 
 constexpr int STORY_PAGES = 12;
 extern const char* const storyFileNames[STORY_PAGES];

@@ -3,9 +3,9 @@
 #pragma once
 #include <memory>
 
-#include "Explanations.h"
-#include "Scene.h"
-#include "ScenePrmBase.h"
+#include "app/Scene.h"
+#include "app/ScenePrmBase.h"
+#include "menu/Explanations.h"
 
 constexpr int STORY_ENTRIES = 19;
 

@@ -1,4 +1,4 @@
-#include "BaseEffectItem.h"
+#include "play/BaseEffectItem.h"
 
 BaseEffectItem::BaseEffectItem(double cx, double cy, int image, bool selected)
     : BaseItem(cx, cy, image, selected) {}

@@ -1,6 +1,6 @@
 // A menu item with a decide effect and a cancel effect; subclasses animate them.
 #pragma once
-#include "BaseItem.h"
+#include "play/BaseItem.h"
 
 class BaseEffectItem : public BaseItem {
   public:

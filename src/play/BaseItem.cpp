@@ -1,4 +1,4 @@
-#include "BaseItem.h"
+#include "play/BaseItem.h"
 
 #include "kit/image.h"
 

@@ -1,6 +1,6 @@
 // A selectable picture of a menu. The menu owns the picture; the item only draws it.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class BaseItem : public Task {
   public:

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "Task.h"
+#include "app/Task.h"
 
 class Board : public Task {
   public:

@@ -1,10 +1,10 @@
-#include "Bomb.h"
+#include "play/Bomb.h"
 
-#include "Image.h"
-#include "Player.h"
-#include "SE.h"
+#include "app/Image.h"
+#include "app/SE.h"
 #include "kit/draw.h"
 #include "kit/image.h"
+#include "play/Player.h"
 
 Bomb::Bomb(Player* player) : player(player) { SE::getInstance().request[SeId::Bom] = true; }
 

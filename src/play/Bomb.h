@@ -1,8 +1,8 @@
 // The bomb: a wide column of light from the player to the top of the field for 308 frames.
 // The barrages, the enemies and the boss apply its strip; the bomb only offers the geometry.
 #pragma once
-#include "BombWave.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "play/BombWave.h"
 
 class Player;
 

@@ -1,9 +1,9 @@
-#include "BombWave.h"
+#include "play/BombWave.h"
 
 #include <cmath>
 
-#include "Helpers.h"
-#include "Image.h"
+#include "app/Helpers.h"
+#include "app/Image.h"
 #include "kit/image.h"
 #include "kit/random.h"
 

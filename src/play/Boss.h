@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "ISpellcardDisablable.h"
-#include "SpellCutIn.h"
-#include "Task.h"
-#include "Time.h"
+#include "app/Task.h"
+#include "play/ISpellcardDisablable.h"
+#include "play/SpellCutIn.h"
+#include "play/Time.h"
 
 class BarrageBoss;
 class BossMover;

@@ -1,9 +1,9 @@
-#include "BossDeathParticle.h"
+#include "play/BossDeathParticle.h"
 
 #include <cmath>
 
-#include "Helpers.h"
-#include "Image.h"
+#include "app/Helpers.h"
+#include "app/Image.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 

@@ -1,6 +1,6 @@
 // One spark of the burst when the boss is beaten for good: flies off and fades.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class BossDeathParticle : public Task {
   public:

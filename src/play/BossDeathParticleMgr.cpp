@@ -1,4 +1,4 @@
-#include "BossDeathParticleMgr.h"
+#include "play/BossDeathParticleMgr.h"
 
 BossDeathParticleMgr::~BossDeathParticleMgr() {
     for (BossDeathParticle* p : particles) delete p;

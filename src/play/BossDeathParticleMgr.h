@@ -2,8 +2,8 @@
 #pragma once
 #include <list>
 
-#include "BossDeathParticle.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "play/BossDeathParticle.h"
 
 class BossDeathParticleMgr : public Task {
   public:

@@ -1,8 +1,8 @@
-#include "BossMover.h"
+#include "play/BossMover.h"
 
 #include <cmath>
 
-#include "Boss.h"
+#include "play/Boss.h"
 
 BossMover::BossMover(Boss* boss, float targetX, float targetY, int frames)
     : boss(boss), startX(boss->x), startY(boss->y), targetX(targetX), targetY(targetY), frames(frames) {}

@@ -1,6 +1,6 @@
 // Glides the boss to a point: fast start, gentle arrival.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class Boss;
 

@@ -1,7 +1,7 @@
 // One enemy bullet: moves in a straight line, ages, decides when it may go, draws one colour cell.
 #pragma once
-#include "BulletPrm.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "play/BulletPrm.h"
 
 class Bullet : public Task {
   public:

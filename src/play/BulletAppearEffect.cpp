@@ -1,6 +1,6 @@
-#include "BulletAppearEffect.h"
+#include "play/BulletAppearEffect.h"
 
-#include "Image.h"
+#include "app/Image.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 

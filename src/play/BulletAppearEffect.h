@@ -1,6 +1,6 @@
 // A flash that swells where a bullet appears: 20 updates, fading over the last five.
 #pragma once
-#include "BulletEffect.h"
+#include "play/BulletEffect.h"
 
 class BulletAppearEffect : public BulletEffect {
   public:

@@ -1,7 +1,7 @@
-#include "BulletDisappearEffect.h"
+#include "play/BulletDisappearEffect.h"
 
-#include "Helpers.h"
-#include "Image.h"
+#include "app/Helpers.h"
+#include "app/Image.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 

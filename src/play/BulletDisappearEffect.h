@@ -1,6 +1,6 @@
 // A flash where a bullet vanishes, scattered a little and 20 pixels below the point asked for.
 #pragma once
-#include "BulletEffect.h"
+#include "play/BulletEffect.h"
 
 class BulletDisappearEffect : public BulletEffect {
   public:

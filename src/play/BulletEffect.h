@@ -1,6 +1,6 @@
 // Base of the short bullet appear and vanish pictures.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class BulletEffect : public Task {
   public:

@@ -1,7 +1,7 @@
-#include "BulletEffectMgr.h"
+#include "play/BulletEffectMgr.h"
 
-#include "BulletAppearEffect.h"
-#include "BulletDisappearEffect.h"
+#include "play/BulletAppearEffect.h"
+#include "play/BulletDisappearEffect.h"
 
 void BulletEffectMgr::add(float x, float y, int kind) {
     if (kind == 0) {

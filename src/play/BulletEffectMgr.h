@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "BulletEffect.h"
+#include "play/BulletEffect.h"
 
 class BulletEffectMgr {
   public:

@@ -1,9 +1,9 @@
-#include "BulletKilledEffect.h"
+#include "play/BulletKilledEffect.h"
 
 #include <cmath>
 
-#include "BulletType.h"
-#include "ImageBullet.h"
+#include "app/BulletType.h"
+#include "app/ImageBullet.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/system.h"

@@ -1,6 +1,6 @@
 // The vanishing picture of a bullet that a barrage cleared or left behind: 40 updates.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class BulletKilledEffect : public Task {
   public:

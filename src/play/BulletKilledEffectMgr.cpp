@@ -1,4 +1,4 @@
-#include "BulletKilledEffectMgr.h"
+#include "play/BulletKilledEffectMgr.h"
 
 #include <cstddef>
 

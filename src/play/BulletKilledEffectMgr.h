@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "BulletKilledEffect.h"
-#include "Singleton.h"
+#include "app/Singleton.h"
+#include "play/BulletKilledEffect.h"
 
 class BulletKilledEffectMgr : public Singleton<BulletKilledEffectMgr> {
   public:

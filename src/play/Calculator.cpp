@@ -1,11 +1,11 @@
-#include "Calculator.h"
+#include "play/Calculator.h"
 
 #include <cmath>
 
-#include "Boss.h"
-#include "Enemy.h"
-#include "Helpers.h"
-#include "IPlayerInfoGettable.h"
+#include "app/Helpers.h"
+#include "play/Boss.h"
+#include "play/Enemy.h"
+#include "play/IPlayerInfoGettable.h"
 
 // (-1, -1) means there is no target.
 std::pair<float, float> Calculator::getNearestTarget(float x, float y) {

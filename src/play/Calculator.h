@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "Singleton.h"
+#include "app/Singleton.h"
 
 class IPlayerInfoGettable;
 class Boss;

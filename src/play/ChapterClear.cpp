@@ -1,12 +1,12 @@
-#include "ChapterClear.h"
+#include "play/ChapterClear.h"
 
 #include <algorithm>
 
-#include "Boss.h"
-#include "GameCounter.h"
+#include "app/GameCounter.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/random.h"
+#include "play/Boss.h"
 
 namespace {
 constexpr float SPEED_STEP = 9.9f / 35.0f;

@@ -1,7 +1,7 @@
-#include "ContinueScene.h"
+#include "play/ContinueScene.h"
 
-#include "Pad.h"
-#include "SceneId.h"
+#include "app/Pad.h"
+#include "app/SceneId.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 

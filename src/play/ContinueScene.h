@@ -1,7 +1,7 @@
 // The continue screen: one picture, faded in, shown until frame 240 or a shot, faded out; then the
 // title menu.
 #pragma once
-#include "FadableScene.h"
+#include "app/FadableScene.h"
 
 class ScenePrmBase;
 

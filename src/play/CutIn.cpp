@@ -1,6 +1,6 @@
-#include "CutIn.h"
+#include "play/CutIn.h"
 
-#include "SE.h"
+#include "app/SE.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 

@@ -1,6 +1,6 @@
 // The opponent's portrait sliding across the field when a spell card starts.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class CutIn : public Task {
   public:

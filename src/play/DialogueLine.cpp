@@ -1,4 +1,4 @@
-#include "DialogueLine.h"
+#include "play/DialogueLine.h"
 
 const char* const talkNames[TALK_NAME_COUNT] = {
     "リルナ",   "ミルテ",   "セレン",   "カグラ",    "ノア",   "ヴェルダ", "オルカ",

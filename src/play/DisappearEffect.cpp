@@ -1,7 +1,7 @@
-#include "DisappearEffect.h"
+#include "play/DisappearEffect.h"
 
-#include "Helpers.h"
-#include "Image.h"
+#include "app/Helpers.h"
+#include "app/Image.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/random.h"

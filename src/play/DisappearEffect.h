@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "Task.h"
+#include "app/Task.h"
 
 class DisappearEffect : public Task {
   public:

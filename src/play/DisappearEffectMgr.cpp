@@ -1,4 +1,4 @@
-#include "DisappearEffectMgr.h"
+#include "play/DisappearEffectMgr.h"
 
 bool DisappearEffectMgr::update() {
     for (auto it = effects.begin(); it != effects.end();) {

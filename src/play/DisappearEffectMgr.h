@@ -3,8 +3,8 @@
 #include <list>
 #include <memory>
 
-#include "DisappearEffect.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "play/DisappearEffect.h"
 
 class DisappearEffectMgr : public Task {
   public:

@@ -1,14 +1,14 @@
-#include "Enemy.h"
+#include "play/Enemy.h"
 
 #include <cmath>
 
-#include "BarrageRegistable.h"
-#include "EnemyMover.h"
-#include "GameData.h"
-#include "Helpers.h"
-#include "Image.h"
-#include "SavedData.h"
+#include "app/GameData.h"
+#include "app/Helpers.h"
+#include "app/Image.h"
+#include "app/SavedData.h"
 #include "kit/image.h"
+#include "play/BarrageRegistable.h"
+#include "play/EnemyMover.h"
 
 Enemy::Enemy(EnemyAppearRecord record, BarrageRegistable* barrageRegistable)
     : barrageRegistable(barrageRegistable),

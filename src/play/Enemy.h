@@ -4,8 +4,8 @@
 #pragma once
 #include <memory>
 
-#include "EnemyAppearRecord.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "play/EnemyAppearRecord.h"
 
 class BarrageRegistable;
 

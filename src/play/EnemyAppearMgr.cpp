@@ -1,7 +1,7 @@
-#include "EnemyAppearMgr.h"
+#include "play/EnemyAppearMgr.h"
 
-#include "Helpers.h"
-#include "Image.h"
+#include "app/Helpers.h"
+#include "app/Image.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 

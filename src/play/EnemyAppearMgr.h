@@ -3,7 +3,7 @@
 #include <list>
 #include <memory>
 
-#include "Task.h"
+#include "app/Task.h"
 
 class EnemyAppearMgr : public Task {
   public:

@@ -1,16 +1,16 @@
-#include "EnemyMgr.h"
+#include "play/EnemyMgr.h"
 
-#include "BulletEffectRegistable.h"
-#include "Calculator.h"
-#include "GameCounter.h"
-#include "GameData.h"
-#include "Helpers.h"
-#include "ItemRegistable.h"
-#include "PadButton.h"
-#include "Player.h"
-#include "PlayerShot.h"
-#include "SE.h"
-#include "SavedData.h"
+#include "app/GameCounter.h"
+#include "app/GameData.h"
+#include "app/Helpers.h"
+#include "app/PadButton.h"
+#include "app/SE.h"
+#include "app/SavedData.h"
+#include "play/BulletEffectRegistable.h"
+#include "play/Calculator.h"
+#include "play/ItemRegistable.h"
+#include "play/Player.h"
+#include "play/PlayerShot.h"
 
 EnemyMgr::EnemyMgr(BarrageRegistable* barrageRegistable, Player* player, ItemRegistable* itemRegistable,
                    BulletEffectRegistable* bulletEffectRegistable)

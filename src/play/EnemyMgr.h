@@ -5,11 +5,11 @@
 #include <list>
 #include <memory>
 
-#include "DisappearEffectMgr.h"
-#include "Enemy.h"
-#include "EnemyAppearMgr.h"
-#include "EnemyScript.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "play/DisappearEffectMgr.h"
+#include "play/Enemy.h"
+#include "play/EnemyAppearMgr.h"
+#include "play/EnemyScript.h"
 
 class BarrageRegistable;
 class BulletEffectRegistable;

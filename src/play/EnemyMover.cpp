@@ -1,8 +1,8 @@
-#include "EnemyMover.h"
+#include "play/EnemyMover.h"
 
 #include <cmath>
 
-#include "Enemy.h"
+#include "play/Enemy.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Singleton.h"
+#include "app/Singleton.h"
 
 class Enemy;
 

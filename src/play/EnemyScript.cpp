@@ -1,4 +1,4 @@
-#include "EnemyScript.h"
+#include "play/EnemyScript.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "BulletType.h"
-#include "Helpers.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
 #include "kit/file.h"
 #include "kit/system.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "EnemyAppearRecord.h"
+#include "play/EnemyAppearRecord.h"
 
 using EnemyScriptTable = std::vector<EnemyAppearRecord>;
 

@@ -1,4 +1,4 @@
-#include "GameEnding.h"
+#include "play/GameEnding.h"
 
 #include "kit/draw.h"
 

@@ -1,6 +1,6 @@
 // The fade to black at the end of a chapter; once it is complete the game scene ends the chapter.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class GameEnding : public Task {
   public:

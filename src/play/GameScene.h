@@ -4,19 +4,19 @@
 #include <list>
 #include <memory>
 
-#include "BarrageRegistable.h"
-#include "Board.h"
-#include "BossDeathParticleMgr.h"
-#include "BulletEffectMgr.h"
-#include "BulletEffectRegistable.h"
-#include "GameEnding.h"
-#include "IBackgroundChanger.h"
-#include "IOnPlayerDiedListener.h"
-#include "IResetChapterListener.h"
-#include "IShakeListener.h"
-#include "ITalkStatusGettable.h"
-#include "ItemRegistable.h"
-#include "Scene.h"
+#include "app/Scene.h"
+#include "play/BarrageRegistable.h"
+#include "play/Board.h"
+#include "play/BossDeathParticleMgr.h"
+#include "play/BulletEffectMgr.h"
+#include "play/BulletEffectRegistable.h"
+#include "play/GameEnding.h"
+#include "play/IBackgroundChanger.h"
+#include "play/IOnPlayerDiedListener.h"
+#include "play/IResetChapterListener.h"
+#include "play/IShakeListener.h"
+#include "play/ITalkStatusGettable.h"
+#include "play/ItemRegistable.h"
 
 class Background;
 class Barrage;

@@ -1,7 +1,7 @@
-#include "GetSpellcardEffect.h"
+#include "play/GetSpellcardEffect.h"
 
-#include "Image.h"
-#include "SE.h"
+#include "app/Image.h"
+#include "app/SE.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/text.h"

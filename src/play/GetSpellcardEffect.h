@@ -1,6 +1,6 @@
 // The "BONUS" display after a captured spell card: the card picture, the points and the lettering.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class GetSpellcardEffect : public Task {
   public:

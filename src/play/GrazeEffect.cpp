@@ -1,9 +1,9 @@
-#include "GrazeEffect.h"
+#include "play/GrazeEffect.h"
 
 #include <cmath>
 
-#include "Helpers.h"
-#include "Image.h"
+#include "app/Helpers.h"
+#include "app/Image.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 

@@ -1,6 +1,6 @@
 // The spark of one graze: flies off in a random direction, slowing and fading for 60 frames.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class GrazeEffect : public Task {
   public:

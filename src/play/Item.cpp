@@ -1,10 +1,10 @@
-#include "Item.h"
+#include "play/Item.h"
 
 #include <cmath>
 
-#include "Image.h"
-#include "ItemKind.h"
+#include "app/Image.h"
 #include "kit/image.h"
+#include "play/ItemKind.h"
 
 namespace {
 struct KindInfo {

@@ -1,6 +1,6 @@
 // One item: pops up, falls ever faster, and flies to the player when drawn in or auto-collected.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class Item : public Task {
   public:

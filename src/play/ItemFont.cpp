@@ -1,4 +1,4 @@
-#include "ItemFont.h"
+#include "play/ItemFont.h"
 
 #include "kit/draw.h"
 #include "kit/text.h"

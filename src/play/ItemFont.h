@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "Task.h"
+#include "app/Task.h"
 
 class ItemFont : public Task {
   public:

@@ -1,16 +1,16 @@
-#include "ItemMgr.h"
+#include "play/ItemMgr.h"
 
 #include <cmath>
 
-#include "GameData.h"
-#include "Helpers.h"
-#include "ItemDrop.h"
-#include "ItemKind.h"
-#include "PadButton.h"
-#include "Player.h"
-#include "Replayer.h"
-#include "SE.h"
-#include "SavedData.h"
+#include "app/GameData.h"
+#include "app/Helpers.h"
+#include "app/PadButton.h"
+#include "app/Replayer.h"
+#include "app/SE.h"
+#include "app/SavedData.h"
+#include "play/ItemDrop.h"
+#include "play/ItemKind.h"
+#include "play/Player.h"
 
 void ItemMgr::addItems(float x, float y, int itemDrop) {
     if (itemDrop == ItemDrop::Bomb || itemDrop == ItemDrop::BombPiece) {

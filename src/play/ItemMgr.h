@@ -3,8 +3,8 @@
 #include <list>
 #include <memory>
 
-#include "Item.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "play/Item.h"
 
 class Player;
 

@@ -1,8 +1,8 @@
-#include "Laser.h"
+#include "play/Laser.h"
 
 #include <cmath>
 
-#include "Image.h"
+#include "app/Image.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 

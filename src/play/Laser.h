@@ -1,7 +1,7 @@
 // A long beam fixed at a root point. Boss patterns fill its fields, hand it to the boss and steer it frame by
 // frame: width, hit area on or off, an eased turn (optionally orbiting the root about a centre), removal.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 struct QuadPoint {
     float x = 0, y = 0;

@@ -1,9 +1,9 @@
-#include "LaserMgr.h"
+#include "play/LaserMgr.h"
 
 #include <cmath>
 
-#include "IPlayerInfoGettable.h"
 #include "kit/draw.h"
+#include "play/IPlayerInfoGettable.h"
 
 bool isCircleOnQuad(const QuadPoint q[4], float px, float py, float r) {
     for (int i = 0; i < 4; i++) {

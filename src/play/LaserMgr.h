@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "Laser.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "play/Laser.h"
 
 class IPlayerInfoGettable;
 

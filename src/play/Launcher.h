@@ -1,7 +1,7 @@
 // A flickering circle that marks a point a boss pattern fires from; it may slide out from a start point
 // over its first 31 updates and then travel by speed and angle.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class Launcher : public Task {
   public:

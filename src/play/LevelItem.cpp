@@ -1,6 +1,6 @@
-#include "LevelItem.h"
+#include "play/LevelItem.h"
 
-#include "Helpers.h"
+#include "app/Helpers.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 

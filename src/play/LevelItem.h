@@ -1,6 +1,6 @@
 // A menu entry picture that slides in, shakes when selected, blinks when chosen and slides out.
 #pragma once
-#include "BaseEffectItem.h"
+#include "play/BaseEffectItem.h"
 
 class LevelItem : public BaseEffectItem {
   public:

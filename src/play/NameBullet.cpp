@@ -1,4 +1,4 @@
-#include "NameBullet.h"
+#include "play/NameBullet.h"
 
 #include "kit/text.h"
 

@@ -1,6 +1,6 @@
 // One line of text rising up the screen (the staff roll); the text is the owner's, not copied.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class NameBullet : public Task {
   public:

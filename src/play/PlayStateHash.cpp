@@ -1,16 +1,16 @@
-#include "PlayStateHash.h"
+#include "play/PlayStateHash.h"
 
 #include <cstring>
 
-#include "Barrage.h"
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "BulletKilledEffectMgr.h"
-#include "GameCounter.h"
-#include "GameData.h"
-#include "GameScene.h"
-#include "Player.h"
-#include "PlayerShot.h"
+#include "app/GameCounter.h"
+#include "app/GameData.h"
+#include "barrage/Barrage.h"
+#include "barrage/BarrageBoss.h"
+#include "play/Boss.h"
+#include "play/BulletKilledEffectMgr.h"
+#include "play/GameScene.h"
+#include "play/Player.h"
+#include "play/PlayerShot.h"
 
 uint64_t PlayStateHash::mix(uint64_t hash, uint64_t value) {
     for (int i = 0; i < 8; i++) {

@@ -4,8 +4,8 @@
 #include <list>
 #include <memory>
 
-#include "IPlayerInfoGettable.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "play/IPlayerInfoGettable.h"
 
 class Boss;
 class Bomb;

@@ -1,10 +1,10 @@
-#include "PlayerBody.h"
+#include "play/PlayerBody.h"
 
 #include <string>
 
-#include "PadButton.h"
-#include "Player.h"
+#include "app/PadButton.h"
 #include "kit/image.h"
+#include "play/Player.h"
 
 namespace {
 const char* const bodyFiles[PlayerBody::ImageCount] = {

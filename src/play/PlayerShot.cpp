@@ -1,12 +1,12 @@
-#include "PlayerShot.h"
+#include "play/PlayerShot.h"
 
 #include <cmath>
 
-#include "Calculator.h"
-#include "GameData.h"
-#include "Helpers.h"
-#include "Image.h"
+#include "app/GameData.h"
+#include "app/Helpers.h"
+#include "app/Image.h"
 #include "kit/image.h"
+#include "play/Calculator.h"
 
 bool PlayerShot::update() {
     x += std::cos(angle) * speed;

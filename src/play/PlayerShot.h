@@ -1,6 +1,6 @@
 // A player shot: the base moves along its angle; the kinds decide when they leave and how they look.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class PlayerShot : public Task {
   public:

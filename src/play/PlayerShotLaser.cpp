@@ -1,11 +1,11 @@
-#include "PlayerShotLaser.h"
+#include "play/PlayerShotLaser.h"
 
-#include "Image.h"
-#include "PadButton.h"
-#include "Player.h"
+#include "app/Image.h"
+#include "app/PadButton.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/random.h"
+#include "play/Player.h"
 
 // Draws from the play generator every frame of dress mode, fired or not: replays depend on it.
 bool PlayerShotLaser::update() {

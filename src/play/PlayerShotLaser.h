@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "Task.h"
+#include "app/Task.h"
 
 class Player;
 

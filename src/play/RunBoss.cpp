@@ -1,7 +1,7 @@
-#include "RunBoss.h"
+#include "play/RunBoss.h"
 
-#include "Boss.h"
-#include "Helpers.h"
+#include "app/Helpers.h"
+#include "play/Boss.h"
 
 RunBoss::RunBoss(Boss* boss) : boss(boss), startX(boss->x), startY(boss->y) {}
 

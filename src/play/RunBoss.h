@@ -1,6 +1,6 @@
 // Carries the boss off the field towards the top-left corner after an encounter, over 180 frames.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class Boss;
 

@@ -1,4 +1,4 @@
-#include "SpellCutIn.h"
+#include "play/SpellCutIn.h"
 
 #include "kit/draw.h"
 #include "kit/text.h"

@@ -1,6 +1,6 @@
 // The title banner of a boss phase: fades in while sliding left, drifts, then fades out.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class SpellCutIn : public Task {
   public:

@@ -1,4 +1,4 @@
-#include "TalkBase.h"
+#include "play/TalkBase.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // One portrait of a talk: slides in when first shown, comes forward and brightens while its speaker talks.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class TalkBase : public Task {
   public:

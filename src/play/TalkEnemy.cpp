@@ -1,8 +1,8 @@
-#include "TalkEnemy.h"
+#include "play/TalkEnemy.h"
 
 #include <algorithm>
 
-#include "Helpers.h"
+#include "app/Helpers.h"
 
 bool TalkEnemy::update() {
     if (!entered) {

@@ -1,6 +1,6 @@
 // An opponent's portrait, at the right of the play field; it slides in from the right.
 #pragma once
-#include "TalkBase.h"
+#include "play/TalkBase.h"
 
 class TalkEnemy : public TalkBase {
   public:

@@ -1,8 +1,8 @@
-#include "TalkLirna.h"
+#include "play/TalkLirna.h"
 
 #include <algorithm>
 
-#include "Helpers.h"
+#include "app/Helpers.h"
 
 bool TalkLirna::update() {
     if (!entered) {

@@ -1,6 +1,6 @@
 // The heroine's portrait, at the left of the play field; it slides in from the left.
 #pragma once
-#include "TalkBase.h"
+#include "play/TalkBase.h"
 
 class TalkLirna : public TalkBase {
   public:

@@ -1,18 +1,18 @@
-#include "TalkMgr.h"
+#include "play/TalkMgr.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "Boss.h"
-#include "GameCounter.h"
-#include "GameData.h"
-#include "GameEnding.h"
-#include "MusicMgr.h"
-#include "Pad.h"
-#include "TypedText.h"
+#include "app/GameCounter.h"
+#include "app/GameData.h"
+#include "app/MusicMgr.h"
+#include "app/Pad.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 #include "kit/text.h"
+#include "play/Boss.h"
+#include "play/GameEnding.h"
+#include "play/TypedText.h"
 
 TalkMgr::TalkMgr(GameEnding* ending, MusicMgr* music, Boss* boss) : ending(ending), music(music), boss(boss) {
     chapter = GameData::getInstance().stage;

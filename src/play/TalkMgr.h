@@ -3,10 +3,10 @@
 #pragma once
 #include <vector>
 
-#include "DialogueLine.h"
-#include "TalkEnemy.h"
-#include "TalkLirna.h"
-#include "Task.h"
+#include "app/Task.h"
+#include "play/DialogueLine.h"
+#include "play/TalkEnemy.h"
+#include "play/TalkLirna.h"
 
 class Boss;
 class GameEnding;

@@ -1,7 +1,7 @@
-#include "TalkMgrEX.h"
+#include "play/TalkMgrEX.h"
 
-#include "GameCounter.h"
-#include "MusicMgr.h"
+#include "app/GameCounter.h"
+#include "app/MusicMgr.h"
 #include "kit/image.h"
 
 const int TalkMgrEX::specialFaces[EX_OPPONENTS] = {2, 10, 3, 13};

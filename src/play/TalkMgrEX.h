@@ -1,7 +1,7 @@
 // The talks of the extra chapter: four opponents on screen at once, and short blocks whenever the
 // opponent changes between the boss's phases.
 #pragma once
-#include "TalkMgr.h"
+#include "play/TalkMgr.h"
 
 constexpr int EX_OPPONENTS = 4;
 

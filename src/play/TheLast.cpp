@@ -1,7 +1,7 @@
-#include "TheLast.h"
+#include "play/TheLast.h"
 
-#include "Image.h"
-#include "SE.h"
+#include "app/Image.h"
+#include "app/SE.h"
 #include "kit/draw.h"
 #include "kit/image.h"
 

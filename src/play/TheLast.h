@@ -1,6 +1,6 @@
 // Two pictures crossing the field in opposite directions when the final spell card starts.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class TheLast : public Task {
   public:

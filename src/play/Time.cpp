@@ -1,6 +1,6 @@
-#include "Time.h"
+#include "play/Time.h"
 
-#include "SE.h"
+#include "app/SE.h"
 #include "kit/image.h"
 
 Time::Time() { LoadImageTiles("dat/image/number/number.png", 10, 10, 1, 32, 36, digits); }

@@ -1,6 +1,6 @@
 // The time limit of a boss phase: counts down, sounds the warning over the last seconds, shows the seconds.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class Time : public Task {
   public:

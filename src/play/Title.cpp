@@ -1,6 +1,6 @@
-#include "Title.h"
+#include "play/Title.h"
 
-#include "GameCounter.h"
+#include "app/GameCounter.h"
 #include "kit/draw.h"
 #include "kit/text.h"
 

@@ -1,6 +1,6 @@
 // The chapter's name and subtitle, faded in over the field at a fixed game frame near its start.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class Title : public Task {
   public:

@@ -1,4 +1,4 @@
-#include "TypedText.h"
+#include "play/TypedText.h"
 
 bool isCp932LeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);

@@ -1,6 +1,6 @@
 // Counts down a pause of the boss: a waiter of n frames reports its end on its n-th update.
 #pragma once
-#include "Task.h"
+#include "app/Task.h"
 
 class Waiter : public Task {
   public:

@@ -1,25 +1,25 @@
-#include "App.h"
+#include "program/App.h"
 
 #include <cstdio>
 #include <string>
 
-#include "BGEditorScene.h"
-#include "BGM.h"
-#include "ConfigData.h"
-#include "Helpers.h"
-#include "Image.h"
-#include "ImageBullet.h"
-#include "Keyboard.h"
-#include "Pad.h"
-#include "SE.h"
-#include "SavedBarrageData.h"
-#include "SavedData.h"
-#include "SceneCatalog.h"
-#include "TestScene.h"
-#include "TotalPlayTime.h"
+#include "app/BGM.h"
+#include "app/ConfigData.h"
+#include "app/Helpers.h"
+#include "app/Image.h"
+#include "app/ImageBullet.h"
+#include "app/Keyboard.h"
+#include "app/Pad.h"
+#include "app/SE.h"
+#include "app/SavedBarrageData.h"
+#include "app/SavedData.h"
+#include "app/TotalPlayTime.h"
+#include "editor/BGEditorScene.h"
+#include "editor/TestScene.h"
 #include "kit/draw.h"
 #include "kit/input.h"
 #include "kit/shell.h"
+#include "program/SceneCatalog.h"
 
 App::App() : App(kit::BackendKind::Gl) {}
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <memory>
 
-#include "Looper.h"
+#include "app/Looper.h"
 #include "kit/system.h"
 
 class App {

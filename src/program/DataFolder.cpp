@@ -1,4 +1,4 @@
-#include "DataFolder.h"
+#include "program/DataFolder.h"
 
 #include <unistd.h>
 

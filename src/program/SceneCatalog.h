@@ -3,8 +3,8 @@
 #pragma once
 #include <memory>
 
-#include "ISceneChangedListener.h"
-#include "Scene.h"
+#include "app/ISceneChangedListener.h"
+#include "app/Scene.h"
 
 class SceneCatalog {
   public:

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "App.h"
-#include "DataFolder.h"
-#include "Helpers.h"
-#include "UpdateCheck.h"
+#include "app/Helpers.h"
+#include "app/UpdateCheck.h"
 #include "kit/file.h"
+#include "program/App.h"
+#include "program/DataFolder.h"
 
 #ifndef TALVESK_INSTALLED_DATA
 #define TALVESK_INSTALLED_DATA "../share/talvesk"

@@ -4,12 +4,12 @@
 #include <memory>
 #include <random>
 
-#include "BossTables.h"
-#include "ChapterData.h"
-#include "Replayer.h"
-#include "SaveFile.h"
 #include "SaveFolderFixture.h"
-#include "SelectedData.h"
+#include "app/BossTables.h"
+#include "app/ChapterData.h"
+#include "app/Replayer.h"
+#include "app/SaveFile.h"
+#include "app/SelectedData.h"
 #include "kit/system.h"
 #include "kit/timer.h"
 

@@ -10,11 +10,11 @@
 #include <sstream>
 #include <string>
 
-#include "ConfigData.h"
-#include "Helpers.h"
-#include "SaveFile.h"
-#include "kit/shell.h"
 #include "TestFiles.h"
+#include "app/ConfigData.h"
+#include "app/Helpers.h"
+#include "app/SaveFile.h"
+#include "kit/shell.h"
 
 namespace config_data_test {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "DebugMode.h"
+#include "app/DebugMode.h"
 
 namespace debug_mode_test {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "FadableScene.h"
+#include "app/FadableScene.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "FatalError.h"
-#include "kit/shell.h"
 #include "TestFiles.h"
+#include "app/FatalError.h"
+#include "kit/shell.h"
 
 namespace fs = std::filesystem;
 

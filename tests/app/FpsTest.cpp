@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Fps.h"
+#include "app/Fps.h"
 #include "kit/timer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameCounter.h"
+#include "app/GameCounter.h"
 
 TEST(GameCounter, HoldSkipsExactlyOneAdvance) {
     auto& c = GameCounter::getInstance();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameData.h"
-#include "SavedData.h"
+#include "app/GameData.h"
+#include "app/SavedData.h"
 
 namespace {
 struct GameDataFixture : ::testing::Test {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <random>
 
-#include "Helpers.h"
+#include "app/Helpers.h"
 #include "kit/random.h"
 
 namespace {

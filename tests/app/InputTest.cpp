@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Helpers.h"
-#include "Keyboard.h"
-#include "Pad.h"
-#include "SaveFile.h"
+#include "app/Helpers.h"
+#include "app/Keyboard.h"
+#include "app/Pad.h"
+#include "app/SaveFile.h"
 #include "kit/input.h"
 #include "kit/shell.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "GameScenePrm.h"
-#include "Looper.h"
-#include "SceneId.h"
+#include "app/GameScenePrm.h"
+#include "app/Looper.h"
+#include "app/SceneId.h"
 
 namespace {
 

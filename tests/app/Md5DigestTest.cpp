@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Md5Digest.h"
+#include "app/Md5Digest.h"
 
 namespace {
 // The digest text written with hexadecimal digits in place of the game's own table.

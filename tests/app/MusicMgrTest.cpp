@@ -1,12 +1,12 @@
-#include "MusicMgr.h"
+#include "app/MusicMgr.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "BGM.h"
 #include "SoundTestKit.h"
+#include "app/BGM.h"
 #include "kit/text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Test-only replay writer: the game never writes replay files, tests make them from the same layout.
 #pragma once
-#include "ReplayFile.h"
 #include "SaveFolderFixture.h"
+#include "app/ReplayFile.h"
 
 inline void writeReplayForTest(const std::string& relative, const ReplayFile& file) {
     std::vector<uint8_t> bytes = file.encode();

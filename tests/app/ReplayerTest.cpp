@@ -4,10 +4,10 @@
 #include <cstring>
 #include <random>
 
-#include "Pad.h"
 #include "ReplayTestWriter.h"
-#include "SaveFile.h"
-#include "Replayer.h"
+#include "app/Pad.h"
+#include "app/Replayer.h"
+#include "app/SaveFile.h"
 
 namespace {
 using Counts = std::array<int, 16>;

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "GameData.h"
-#include "SaveFile.h"
 #include "SaveFolderFixture.h"
-#include "SavedData.h"
+#include "app/GameData.h"
+#include "app/SaveFile.h"
+#include "app/SavedData.h"
 
 namespace fs = std::filesystem;
 

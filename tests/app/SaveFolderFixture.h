@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Helpers.h"
+#include "app/Helpers.h"
 #include "kit/shell.h"
 
 // What a fatal-error report prints on standard error: the message (shown as UTF-8) and where.

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "SaveFolderFixture.h"
-#include "SavedBarrageData.h"
-#include "SpellNameTable.h"
+#include "app/SavedBarrageData.h"
+#include "app/SpellNameTable.h"
 #include "kit/system.h"
 
 namespace saved_barrage_data_test {

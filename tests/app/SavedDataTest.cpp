@@ -6,12 +6,12 @@
 #include <cstring>
 #include <random>
 
-#include "DebugMode.h"
-#include "FatalError.h"
-#include "GameData.h"
-#include "SaveFile.h"
 #include "SaveFolderFixture.h"
-#include "SavedData.h"
+#include "app/DebugMode.h"
+#include "app/FatalError.h"
+#include "app/GameData.h"
+#include "app/SaveFile.h"
+#include "app/SavedData.h"
 
 namespace {
 const char FILE_NAME[] = "SavedData/SavedData.dat";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Singleton.h"
+#include "app/Singleton.h"
 
 namespace {
 class Counter : public Singleton<Counter> {

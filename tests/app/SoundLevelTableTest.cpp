@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "App.h"
-#include "BGM.h"
-#include "ConfigData.h"
-#include "MusicMgr.h"
-#include "SE.h"
 #include "SoundTestKit.h"
+#include "app/BGM.h"
+#include "app/ConfigData.h"
+#include "app/MusicMgr.h"
+#include "app/SE.h"
 #include "kit/shell.h"
+#include "program/App.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Toast.h"
+#include "app/Toast.h"
 
 TEST(Toast, RepeatedNewestMessageIsQueuedOnce) {
     auto& t = Toast::getInstance();

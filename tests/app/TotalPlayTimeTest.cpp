@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Pad.h"
-#include "SavedData.h"
-#include "TotalPlayTime.h"
+#include "app/Pad.h"
+#include "app/SavedData.h"
+#include "app/TotalPlayTime.h"
 
 namespace {
 void setShot(int count) {

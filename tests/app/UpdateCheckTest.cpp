@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "UpdateCheck.h"
+#include "app/UpdateCheck.h"
 #include "kit/shell.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "../play/NullKitFixture.h"
-#include "Background01spell.h"
+#include "background/Background01spell.h"
 
 namespace {
 using SpellBackgroundTest = NullKitSuite;

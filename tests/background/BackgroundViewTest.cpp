@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "Background01.h"
-#include "Background02.h"
-#include "Background03.h"
-#include "Background04.h"
-#include "Background05.h"
-#include "BackgroundEX.h"
 #include "BackgroundFixture.h"
-#include "BackgroundPH.h"
-#include "ModelRenderer.h"
+#include "background/Background01.h"
+#include "background/Background02.h"
+#include "background/Background03.h"
+#include "background/Background04.h"
+#include "background/Background05.h"
+#include "background/BackgroundEX.h"
+#include "background/BackgroundPH.h"
+#include "background/ModelRenderer.h"
 
 namespace {
 

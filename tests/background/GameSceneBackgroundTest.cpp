@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../play/GameSceneFixture.h"
-#include "Background01.h"
-#include "Background01spell.h"
-#include "Pause.h"
-#include "ShakeTask.h"
+#include "background/Background01.h"
+#include "background/Background01spell.h"
+#include "background/ShakeTask.h"
+#include "play/Pause.h"
 
 namespace {
 using GameSceneBackgrounds = GameSceneFixture;

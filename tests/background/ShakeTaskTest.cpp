@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Background.h"
-#include "ShakeTask.h"
+#include "background/Background.h"
+#include "background/ShakeTask.h"
 #include "kit/random.h"
 
 namespace {

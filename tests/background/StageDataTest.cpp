@@ -2,12 +2,12 @@
 // required elements, and every picture and model it names loads.
 #include <gtest/gtest.h>
 
-#include "Background01.h"
-#include "Background01spell.h"
-#include "Background05.h"
 #include "BackgroundFixture.h"
-#include "BackgroundPH.h"
-#include "ModelTileBackground.h"
+#include "background/Background01.h"
+#include "background/Background01spell.h"
+#include "background/Background05.h"
+#include "background/BackgroundPH.h"
+#include "background/ModelTileBackground.h"
 #include "kit/image.h"
 
 namespace {

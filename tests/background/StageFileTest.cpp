@@ -14,11 +14,11 @@
 #include <utility>
 
 #include "BackgroundFixture.h"
-#include "Camera.h"
-#include "ModelRenderer.h"
-#include "SpriteAnimation.h"
-#include "SpriteRenderer.h"
-#include "StageFile.h"
+#include "background/Camera.h"
+#include "background/ModelRenderer.h"
+#include "background/SpriteAnimation.h"
+#include "background/SpriteRenderer.h"
+#include "background/StageFile.h"
 
 namespace {
 using StageFileTest = BackgroundFixture;

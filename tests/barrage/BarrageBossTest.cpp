@@ -5,10 +5,10 @@
 
 #include "../play/BossFixture.h"
 #include "../play/FakePlayer.h"
-#include "BarrageEasy.h"
-#include "BarrageHard.h"
-#include "BarrageNormal.h"
-#include "Launcher.h"
+#include "barrage/BarrageEasy.h"
+#include "barrage/BarrageHard.h"
+#include "barrage/BarrageNormal.h"
+#include "play/Launcher.h"
 
 namespace {
 // A boss barrage whose every slot records itself and runs an optional test pattern.

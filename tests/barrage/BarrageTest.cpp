@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "../play/FakePlayer.h"
-#include "BulletKilledEffectMgr.h"
-#include "BulletType.h"
-#include "GameData.h"
 #include "TestBarrage.h"
+#include "app/BulletType.h"
+#include "app/GameData.h"
+#include "play/BulletKilledEffectMgr.h"
 
 namespace {
 struct BarrageFixture : ::testing::Test {

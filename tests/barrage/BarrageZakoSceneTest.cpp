@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "../play/GameSceneFixture.h"
-#include "BarrageZakoEasy.h"
-#include "BarrageZakoHard.h"
-#include "BarrageZakoNormal.h"
-#include "Enemy.h"
+#include "barrage/BarrageZakoEasy.h"
+#include "barrage/BarrageZakoHard.h"
+#include "barrage/BarrageZakoNormal.h"
+#include "play/Enemy.h"
 
 TEST_F(GameSceneFixture, EnemyBarrageOfEachLevelJoinsTheScenesList) {
     start(0, 1);

@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "../play/FakePlayer.h"
-#include "BarrageZakoEasy.h"
-#include "BarrageZakoHard.h"
-#include "BarrageZakoNormal.h"
-#include "BulletKilledEffectMgr.h"
-#include "BulletType.h"
-#include "Calculator.h"
-#include "GameData.h"
-#include "Helpers.h"
 #include "TestBarrage.h"
+#include "app/BulletType.h"
+#include "app/GameData.h"
+#include "app/Helpers.h"
+#include "barrage/BarrageZakoEasy.h"
+#include "barrage/BarrageZakoHard.h"
+#include "barrage/BarrageZakoNormal.h"
 #include "kit/random.h"
 #include "kit/system.h"
+#include "play/BulletKilledEffectMgr.h"
+#include "play/Calculator.h"
 
 namespace barrage_zako_test {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "Bullet.h"
-#include "BulletType.h"
-#include "Helpers.h"
-#include "PatternKit.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
+#include "barrage/PatternKit.h"
 #include "barrage/PatternRig.h"
+#include "play/Bullet.h"
 
 namespace boss_pattern_test {
 

@@ -9,10 +9,10 @@
 #include <ostream>
 #include <string>
 
-#include "BossMover.h"
-#include "LaserMgr.h"
 #include "barrage/PatternRig.h"
 #include "kit/random.h"
+#include "play/BossMover.h"
+#include "play/LaserMgr.h"
 
 namespace boss_slot_sweep_test {
 

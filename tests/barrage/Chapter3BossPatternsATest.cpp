@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Bullet.h"
-#include "Laser.h"
-#include "LaserMgr.h"
 #include "barrage/PatternRig.h"
+#include "play/Bullet.h"
+#include "play/Laser.h"
+#include "play/LaserMgr.h"
 
 namespace chapter3_boss_patterns_a_test {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Bullet.h"
-#include "Laser.h"
-#include "PatternKit.h"
+#include "barrage/PatternKit.h"
 #include "barrage/PatternRig.h"
+#include "play/Bullet.h"
+#include "play/Laser.h"
 
 namespace chapter3_boss_patterns_b_test {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Bullet.h"
-#include "PatternKit.h"
+#include "barrage/PatternKit.h"
 #include "barrage/PatternRig.h"
+#include "play/Bullet.h"
 
 namespace {
 // Counts the bullets slots 23 to 26 append, on top of the rig's own counting.

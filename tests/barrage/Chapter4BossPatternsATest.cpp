@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "BulletType.h"
-#include "PatternKit.h"
+#include "app/BulletType.h"
 #include "barrage/Chapter4Rig.h"
+#include "barrage/PatternKit.h"
 
 namespace chapter4_boss_patterns_a_test {
 

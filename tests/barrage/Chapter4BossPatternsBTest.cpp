@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "BulletType.h"
-#include "Chapter4BossPatternsB.h"
-#include "PatternKit.h"
+#include "app/BulletType.h"
+#include "barrage/Chapter4BossPatternsB.h"
 #include "barrage/Chapter4Rig.h"
+#include "barrage/PatternKit.h"
 
 namespace chapter4_boss_patterns_b_test {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "BulletType.h"
-#include "Launcher.h"
-#include "PatternKit.h"
+#include "app/BulletType.h"
 #include "barrage/Chapter4Rig.h"
+#include "barrage/PatternKit.h"
+#include "play/Launcher.h"
 
 namespace chapter4_boss_patterns_c_test {
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "Bullet.h"
-#include "Helpers.h"
-#include "Laser.h"
+#include "app/Helpers.h"
 #include "barrage/PatternRig.h"
 #include "kit/random.h"
+#include "play/Bullet.h"
+#include "play/Laser.h"
 
 namespace chapter4 {
 

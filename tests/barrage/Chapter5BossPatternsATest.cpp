@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Launcher.h"
 #include "barrage/Chapter5Rig.h"
 #include "barrage/VolleyChecks.h"
+#include "play/Launcher.h"
 
 namespace chapter5_boss_patterns_a_test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Chapter5BossPatternsC.h"
+#include "barrage/Chapter5BossPatternsC.h"
 #include "barrage/Chapter5Rig.h"
 #include "barrage/VolleyChecks.h"
 

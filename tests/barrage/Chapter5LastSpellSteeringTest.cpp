@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Chapter5LastSpell.h"
-#include "Helpers.h"
-#include "SE.h"
+#include "app/Helpers.h"
+#include "app/SE.h"
+#include "barrage/Chapter5LastSpell.h"
 #include "barrage/Chapter5Rig.h"
 
 namespace chapter5_last_spell_steering_test {

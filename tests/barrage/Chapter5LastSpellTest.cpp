@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Chapter5LastSpell.h"
-#include "DebugMode.h"
-#include "Helpers.h"
-#include "Keyboard.h"
+#include "app/DebugMode.h"
+#include "app/Helpers.h"
+#include "app/Keyboard.h"
+#include "barrage/Chapter5LastSpell.h"
 #include "barrage/Chapter5Rig.h"
 
 namespace chapter5_last_spell_test {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "Bullet.h"
-#include "BulletType.h"
-#include "Laser.h"
-#include "LaserMgr.h"
+#include "app/BulletType.h"
 #include "barrage/PatternRig.h"
+#include "play/Bullet.h"
+#include "play/Laser.h"
+#include "play/LaserMgr.h"
 
 class Ch5Record {
   public:

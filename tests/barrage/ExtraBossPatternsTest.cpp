@@ -10,16 +10,16 @@
 #include <set>
 #include <vector>
 
-#include "Bullet.h"
-#include "BulletType.h"
-#include "ExtraBossPatternsE.h"
-#include "Helpers.h"
-#include "Laser.h"
-#include "Launcher.h"
-#include "PatternKit.h"
+#include "app/BulletType.h"
+#include "app/Helpers.h"
+#include "barrage/ExtraBossPatternsE.h"
 #include "barrage/ExtraPatternRig.h"
+#include "barrage/PatternKit.h"
 #include "barrage/TestBarrage.h"
 #include "kit/random.h"
+#include "play/Bullet.h"
+#include "play/Laser.h"
+#include "play/Launcher.h"
 
 namespace extra_boss_patterns_test {
 

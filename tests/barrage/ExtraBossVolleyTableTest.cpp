@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "BulletType.h"
+#include "app/BulletType.h"
 #include "barrage/ExtraPatternRig.h"
 
 namespace extra_boss_volley_table_test {

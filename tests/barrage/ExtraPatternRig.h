@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "Bullet.h"
-#include "LaserMgr.h"
 #include "barrage/PatternRig.h"
+#include "play/Bullet.h"
+#include "play/LaserMgr.h"
 
 #define EXTRA_RIG_SLOT(n)                                                                                    \
     void Barrage##n() override {                                                                             \

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Bullet.h"
-#include "BulletType.h"
+#include "app/BulletType.h"
 #include "barrage/ExtraPatternRig.h"
 #include "barrage/Pattern68Model.h"
+#include "play/Bullet.h"
 
 namespace extra_stop_and_wait_test {
 

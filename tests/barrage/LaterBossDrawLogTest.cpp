@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "BossMover.h"
-#include "Helpers.h"
+#include "app/Helpers.h"
 #include "barrage/Pattern68Model.h"
 #include "barrage/PatternRig.h"
 #include "kit/random.h"
+#include "play/BossMover.h"
 
 namespace {
 constexpr int P = 1000000;  // the range of randPlusMinus and randZeroTo

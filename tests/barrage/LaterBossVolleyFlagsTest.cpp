@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "BulletType.h"
-#include "SE.h"
+#include "app/BulletType.h"
+#include "app/SE.h"
 #include "barrage/PatternRig.h"
 
 namespace later_boss_volley_flags_test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "BulletType.h"
+#include "app/BulletType.h"
 #include "barrage/Chapter5Rig.h"
 #include "barrage/ExtraPatternRig.h"
 #include "barrage/VolleyChecks.h"

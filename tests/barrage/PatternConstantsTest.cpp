@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Bullet.h"
-#include "BulletType.h"
-#include "Laser.h"
+#include "app/BulletType.h"
 #include "barrage/PatternRig.h"
+#include "play/Bullet.h"
+#include "play/Laser.h"
 
 namespace pattern_constants_test {
 

@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "BarrageEasy.h"
-#include "BarrageHard.h"
-#include "BarrageNormal.h"
-#include "Boss.h"
-#include "Bullet.h"
-#include "BossMover.h"
-#include "BulletKilledEffectMgr.h"
-#include "Calculator.h"
-#include "LaserMgr.h"
-#include "Launcher.h"
-#include "SE.h"
+#include "app/SE.h"
+#include "barrage/BarrageEasy.h"
+#include "barrage/BarrageHard.h"
+#include "barrage/BarrageNormal.h"
 #include "barrage/TestBarrage.h"
 #include "kit/random.h"
+#include "play/Boss.h"
+#include "play/BossMover.h"
+#include "play/Bullet.h"
+#include "play/BulletKilledEffectMgr.h"
+#include "play/Calculator.h"
 #include "play/FakePlayer.h"
+#include "play/LaserMgr.h"
+#include "play/Launcher.h"
 
 // Counts the draws taken from the kit's seeded generator without disturbing its sequence: it probes the next
 // value, finds it in a mirror generator, then puts the kit back where it was.

@@ -2,8 +2,8 @@
 #pragma once
 #include <functional>
 
-#include "Barrage.h"
-#include "BulletEffectRegistable.h"
+#include "barrage/Barrage.h"
+#include "play/BulletEffectRegistable.h"
 
 struct RecordingEffects : BulletEffectRegistable {
     int vanish = 0, appear = 0, disappear = 0;

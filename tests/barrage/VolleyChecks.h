@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Bullet.h"
+#include "play/Bullet.h"
 
 // Every angle of a volley steps by `step` from the one before, within float rounding.
 inline void expectSteps(const std::vector<BulletPrm>& v, size_t from, size_t n, float step,

@@ -19,16 +19,16 @@
 #include <vector>
 
 #include "../play/FakePlayer.h"
-#include "BarrageZakoEasy.h"
-#include "BarrageZakoHard.h"
-#include "BarrageZakoNormal.h"
-#include "BulletKilledEffectMgr.h"
-#include "BulletType.h"
-#include "Calculator.h"
-#include "GameData.h"
-#include "SE.h"
 #include "TestBarrage.h"
+#include "app/BulletType.h"
+#include "app/GameData.h"
+#include "app/SE.h"
+#include "barrage/BarrageZakoEasy.h"
+#include "barrage/BarrageZakoHard.h"
+#include "barrage/BarrageZakoNormal.h"
 #include "kit/random.h"
+#include "play/BulletKilledEffectMgr.h"
+#include "play/Calculator.h"
 
 namespace zako_volley_table_test {
 

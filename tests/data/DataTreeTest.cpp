@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "../../tools/datagen/Manifest.h"
+#include "TestFiles.h"
 #include "kit/file.h"
 #include "kit/image.h"
 #include "kit/sound.h"
 #include "kit/system.h"
-#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 using datagen::Entry;

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "../play/NullKitFixture.h"
-#include "ComicPages.h"
-#include "DialogueLine.h"
-#include "MusicTrack.h"
-#include "StoryScene.h"
 #include "kit/file.h"
 #include "kit/image.h"
+#include "menu/ComicPages.h"
+#include "menu/MusicTrack.h"
+#include "menu/StoryScene.h"
+#include "play/DialogueLine.h"
 
 class StoryData : public NullKitSuite {
   protected:

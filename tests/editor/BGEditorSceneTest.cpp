@@ -7,21 +7,21 @@
 #include <iterator>
 #include <sstream>
 
-#include "App.h"
-#include "BGEditorScene.h"
-#include "Camera.h"
-#include "CameraInspectorView.h"
 #include "EditorFixture.h"
-#include "EditorSpriteRenderer.h"
-#include "InspectorView.h"
-#include "ModelRenderer.h"
-#include "MainMenuView.h"
-#include "SaveFile.h"
-#include "SpriteRenderer.h"
+#include "app/SaveFile.h"
+#include "background/Camera.h"
+#include "background/ModelRenderer.h"
+#include "background/SpriteRenderer.h"
+#include "editor/BGEditorScene.h"
+#include "editor/CameraInspectorView.h"
+#include "editor/EditorSpriteRenderer.h"
+#include "editor/InspectorView.h"
+#include "editor/MainMenuView.h"
 #include "kit/file.h"
 #include "kit/image.h"
 #include "kit/shell.h"
 #include "kit/timer.h"
+#include "program/App.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Keyboard.h"
-#include "Task.h"
+#include "app/Keyboard.h"
+#include "app/Task.h"
 #include "kit/draw.h"
 #include "kit/draw3d.h"
 #include "kit/input.h"

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "Camera.h"
-#include "Keyboard.h"
-#include "TestScene.h"
+#include "app/Keyboard.h"
+#include "background/Camera.h"
+#include "editor/TestScene.h"
 #include "kit/GlFixture.h"
 #include "kit/kit.h"
 

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "Camera.h"
-#include "CameraInspectorView.h"
 #include "EditorFixture.h"
-#include "InspectorView.h"
-#include "ModelReference.h"
-#include "ModelRenderer.h"
-#include "SpriteRenderer.h"
-#include "SpriteRendererReference.h"
+#include "background/Camera.h"
+#include "background/ModelRenderer.h"
+#include "background/SpriteRenderer.h"
+#include "editor/CameraInspectorView.h"
+#include "editor/InspectorView.h"
+#include "editor/ModelReference.h"
+#include "editor/SpriteRendererReference.h"
 
 namespace {
 constexpr int KEY_7 = 8, KEY_8 = 9, KEY_9 = 10;

@@ -2,9 +2,9 @@
 // drawn untextured in its blue material; the model is loaded and turned; Esc does nothing.
 #include <cmath>
 
-#include "CameraInspectorView.h"
 #include "EditorFixture.h"
-#include "TestScene.h"
+#include "editor/CameraInspectorView.h"
+#include "editor/TestScene.h"
 #include "kit/file.h"
 #include "kit/system.h"
 

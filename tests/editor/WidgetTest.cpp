@@ -1,11 +1,11 @@
 // The tool-window widgets with a scripted mouse: buttons, the text field, window drag and close.
 #include <string>
 
-#include "Button.h"
 #include "EditorFixture.h"
-#include "MouseCursor.h"
-#include "TextField.h"
-#include "Window.h"
+#include "editor/Button.h"
+#include "editor/MouseCursor.h"
+#include "editor/TextField.h"
+#include "editor/Window.h"
 #include "kit/text.h"
 
 namespace {

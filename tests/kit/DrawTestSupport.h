@@ -4,8 +4,8 @@
 
 #include <cstdio>
 // jpeglib needs FILE and size_t declared first.
-#include <jpeglib.h>
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "../../kit/src/internal/Hooks.h"
+#include "kit/SoundFiles.h"  // tests/kit
 #include "kit/kit.h"
 #include "kit/measure.h"
-#include "kit/SoundFiles.h"  // tests/kit
 
 namespace {
 

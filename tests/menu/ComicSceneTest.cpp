@@ -1,17 +1,17 @@
 #include <cmath>
 #include <vector>
 
-#include "BaseComicScene.h"
-#include "EdScene.h"
-#include "ExEdScene.h"
-#include "ExOpScene.h"
-#include "GameScenePrm.h"
 #include "MenuSceneFixture.h"
-#include "OpScene.h"
-#include "PhEdScene.h"
-#include "PhOpScene.h"
-#include "SceneId.h"
-#include "SceneStoryParam.h"
+#include "app/GameScenePrm.h"
+#include "app/SceneId.h"
+#include "app/SceneStoryParam.h"
+#include "menu/BaseComicScene.h"
+#include "menu/EdScene.h"
+#include "menu/ExEdScene.h"
+#include "menu/ExOpScene.h"
+#include "menu/OpScene.h"
+#include "menu/PhEdScene.h"
+#include "menu/PhOpScene.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The key configuration screen (assignment, swap, keep or discard, the hidden sequence) and the shop.
-#include "ConfigScene.h"
-#include "SceneId.h"
-#include "StoreBuyKeyScene.h"
-#include "StoreBuyScene.h"
-#include "StoreScene.h"
+#include "app/SceneId.h"
+#include "menu/ConfigScene.h"
 #include "menu/MenuFixture.h"
+#include "menu/StoreBuyKeyScene.h"
+#include "menu/StoreBuyScene.h"
+#include "menu/StoreScene.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ConfigScene.h"
+#include "menu/ConfigScene.h"
 #include "menu/MenuFixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "ConfigScene.h"
-#include "StoreBuyScene.h"
-#include "StoreItem.h"
+#include "app/StoreItem.h"
+#include "menu/ConfigScene.h"
 #include "menu/MenuFixture.h"
+#include "menu/StoreBuyScene.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "EndrollScene.h"
 #include "MenuSceneFixture.h"
-#include "MusicRoomScene.h"
-#include "MusicTrack.h"
-#include "OpScene.h"
-#include "SavedData.h"
-#include "SceneStoryParam.h"
-#include "StoryPreGameScene.h"
-#include "StoryScene.h"
-#include "StorySelectScene.h"
+#include "app/SavedData.h"
+#include "app/SceneStoryParam.h"
 #include "kit/image.h"
+#include "menu/EndrollScene.h"
+#include "menu/MusicRoomScene.h"
+#include "menu/MusicTrack.h"
+#include "menu/OpScene.h"
+#include "menu/StoryPreGameScene.h"
+#include "menu/StoryScene.h"
+#include "menu/StorySelectScene.h"
 
 namespace {
 

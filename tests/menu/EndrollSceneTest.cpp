@@ -1,11 +1,11 @@
 #include <string>
 
-#include "BGM.h"
-#include "EndrollScene.h"
 #include "MenuSceneFixture.h"
-#include "SavedData.h"
-#include "SceneId.h"
+#include "app/BGM.h"
+#include "app/SavedData.h"
+#include "app/SceneId.h"
 #include "kit/sound.h"
+#include "menu/EndrollScene.h"
 
 class Endroll : public MenuSceneFixture {
   protected:

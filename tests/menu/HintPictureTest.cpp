@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "ISceneChangedListener.h"
-#include "OpScene.h"
-#include "StoryPreGameScene.h"
+#include "app/ISceneChangedListener.h"
 #include "kit/GlFixture.h"
+#include "menu/OpScene.h"
+#include "menu/StoryPreGameScene.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The title menu's entry animation and its shine lines.
 #include <cmath>
 
-#include "Helpers.h"
-#include "MenuItem.h"
-#include "ShineLineIn.h"
-#include "ShineLineMgr.h"
-#include "ShineLineOut.h"
+#include "app/Helpers.h"
 #include "kit/image.h"
 #include "kit/random.h"
 #include "menu/MenuFixture.h"
+#include "menu/MenuItem.h"
+#include "menu/ShineLineIn.h"
+#include "menu/ShineLineMgr.h"
+#include "menu/ShineLineOut.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // roll's music, at the music volume of the settings (percent x 255 / 100, held within 0..255).
 #include <gtest/gtest.h>
 
-#include "BGM.h"
-#include "EndrollScene.h"
 #include "MenuSceneFixture.h"
-#include "MusicRoomScene.h"
-#include "MusicTrack.h"
+#include "app/BGM.h"
 #include "kit/sound.h"
+#include "menu/EndrollScene.h"
+#include "menu/MusicRoomScene.h"
+#include "menu/MusicTrack.h"
 
 namespace menu_music_level_test {
 

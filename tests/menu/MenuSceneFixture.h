@@ -9,10 +9,10 @@
 
 #include "../play/GameSceneFixture.h"
 #include "../play/NullKitFixture.h"
-#include "DebugMode.h"
-#include "Pad.h"
-#include "SE.h"
-#include "Scene.h"
+#include "app/DebugMode.h"
+#include "app/Pad.h"
+#include "app/SE.h"
+#include "app/Scene.h"
 
 class MenuSceneFixture : public NullKitSuite {
   protected:

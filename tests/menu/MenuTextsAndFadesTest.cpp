@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "BaseComicScene.h"
-#include "ChapterData.h"
-#include "ChapterSelectScene.h"
-#include "ConfigScene.h"
-#include "EndrollScene.h"
-#include "MenuScene.h"
-#include "OpScene.h"
-#include "SceneId.h"
-#include "SpellPracticeScene.h"
-#include "StoryPreGameScene.h"
-#include "StorySelectScene.h"
+#include "app/ChapterData.h"
+#include "app/SceneId.h"
 #include "kit/text.h"
+#include "menu/BaseComicScene.h"
+#include "menu/ChapterSelectScene.h"
+#include "menu/ConfigScene.h"
+#include "menu/EndrollScene.h"
 #include "menu/MenuFixture.h"
+#include "menu/MenuScene.h"
+#include "menu/OpScene.h"
+#include "menu/SpellPracticeScene.h"
+#include "menu/StoryPreGameScene.h"
+#include "menu/StorySelectScene.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <cstdio>
 #include <string>
 
-#include "BGM.h"
 #include "MenuSceneFixture.h"
-#include "MusicRoomScene.h"
-#include "MusicTrack.h"
-#include "SavedData.h"
-#include "SceneId.h"
+#include "app/BGM.h"
+#include "app/SavedData.h"
+#include "app/SceneId.h"
 #include "kit/sound.h"
+#include "menu/MusicRoomScene.h"
+#include "menu/MusicTrack.h"
 
 class MusicRoom : public MenuSceneFixture {
   protected:

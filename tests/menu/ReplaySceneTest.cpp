@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "GameScenePrm.h"
-#include "Helpers.h"
 #include "MenuSceneFixture.h"
-#include "ReplayCell.h"
-#include "ReplayFile.h"
-#include "ReplayScene.h"
-#include "Replayer.h"
-#include "SaveFile.h"
-#include "SceneId.h"
+#include "app/GameScenePrm.h"
+#include "app/Helpers.h"
+#include "app/ReplayFile.h"
+#include "app/Replayer.h"
+#include "app/SaveFile.h"
+#include "app/SceneId.h"
 #include "kit/shell.h"
+#include "menu/ReplayCell.h"
+#include "menu/ReplayScene.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <functional>
 #include <memory>
 
-#include "ChapterSelectScene.h"
-#include "ConfigScene.h"
-#include "LevelSelectScene.h"
-#include "LevelSelectSceneEX.h"
-#include "MenuScene.h"
-#include "PracticeSelectScene.h"
-#include "SceneId.h"
-#include "ShoSelectScene.h"
-#include "SpellNameTable.h"
-#include "SpellPracticeScene.h"
+#include "app/SceneId.h"
+#include "app/SpellNameTable.h"
+#include "menu/ChapterSelectScene.h"
+#include "menu/ConfigScene.h"
+#include "menu/LevelSelectScene.h"
+#include "menu/LevelSelectSceneEX.h"
 #include "menu/MenuFixture.h"
+#include "menu/MenuScene.h"
+#include "menu/PracticeSelectScene.h"
+#include "menu/ShoSelectScene.h"
+#include "menu/SpellPracticeScene.h"
 
 namespace {
 

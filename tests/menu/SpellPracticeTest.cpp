@@ -1,12 +1,12 @@
 // The spell-card practice: cursor and page moves, the ring of pages, the cell texts and the start of a
 // practice.
-#include "SceneId.h"
-#include "SpellNameTable.h"
-#include "SpellPracticeCursol.h"
-#include "SpellPracticeIcon.h"
-#include "SpellPracticeScene.h"
+#include "app/SceneId.h"
+#include "app/SpellNameTable.h"
 #include "kit/text.h"
 #include "menu/MenuFixture.h"
+#include "menu/SpellPracticeCursol.h"
+#include "menu/SpellPracticeIcon.h"
+#include "menu/SpellPracticeScene.h"
 
 namespace {
 

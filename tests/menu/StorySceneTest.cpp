@@ -3,16 +3,16 @@
 #include <fstream>
 #include <string>
 
-#include "Explanations.h"
 #include "MenuSceneFixture.h"
-#include "SavedData.h"
-#include "SceneId.h"
-#include "SceneStoryParam.h"
-#include "StoryPreGameScene.h"
-#include "StoryScene.h"
-#include "StorySelectScene.h"
+#include "app/SavedData.h"
+#include "app/SceneId.h"
+#include "app/SceneStoryParam.h"
 #include "kit/file.h"
 #include "kit/shell.h"
+#include "menu/Explanations.h"
+#include "menu/StoryPreGameScene.h"
+#include "menu/StoryScene.h"
+#include "menu/StorySelectScene.h"
 
 class StoryList : public MenuSceneFixture {
   protected:

@@ -2,16 +2,16 @@
 // and the chapter practice select.
 #include <cstring>
 
-#include "ChapterData.h"
-#include "ChapterSelectScene.h"
-#include "LevelSelectScene.h"
-#include "LevelSelectSceneEX.h"
-#include "PracticeSelectScene.h"
-#include "SceneId.h"
-#include "SelectedData.h"
-#include "ShoIntroScene.h"
-#include "ShoSelectScene.h"
+#include "app/ChapterData.h"
+#include "app/SceneId.h"
+#include "app/SelectedData.h"
+#include "menu/ChapterSelectScene.h"
+#include "menu/LevelSelectScene.h"
+#include "menu/LevelSelectSceneEX.h"
 #include "menu/MenuFixture.h"
+#include "menu/PracticeSelectScene.h"
+#include "menu/ShoIntroScene.h"
+#include "menu/ShoSelectScene.h"
 
 namespace {
 

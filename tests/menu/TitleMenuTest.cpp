@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "LogoScene.h"
-#include "MenuScene.h"
-#include "SceneId.h"
-#include "StoreItem.h"
+#include "app/SceneId.h"
+#include "app/StoreItem.h"
+#include "menu/LogoScene.h"
 #include "menu/MenuFixture.h"
+#include "menu/MenuScene.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The score board on the null backend: what it draws where, and the saved high score it raises.
-#include "Board.h"
+#include "play/Board.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "GameCounter.h"
-#include "GameData.h"
-#include "Image.h"
 #include "NullKitFixture.h"
-#include "Replayer.h"
-#include "SavedData.h"
-#include "StoreItem.h"
+#include "app/GameCounter.h"
+#include "app/GameData.h"
+#include "app/Image.h"
+#include "app/Replayer.h"
+#include "app/SavedData.h"
+#include "app/StoreItem.h"
 #include "kit/image.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "Bomb.h"
-#include "Boss.h"
 #include "PlayerFixture.h"
+#include "play/Bomb.h"
+#include "play/Boss.h"
 
 TEST_F(PlayerFixture, BombLasts308UpdatesAndOpensItsStrip) {
     class Bomb bomb(&player);  // "class": the pad has a button of this name

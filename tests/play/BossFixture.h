@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "../barrage/TestBarrage.h"
-#include "BarrageBoss.h"
-#include "Boss.h"
-#include "BossTables.h"
-#include "BulletKilledEffectMgr.h"
-#include "ChapterData.h"
-#include "GameCounter.h"
-#include "IBackgroundChanger.h"
-#include "IResetChapterListener.h"
-#include "ItemRegistable.h"
 #include "PlayerFixture.h"
-#include "PlayerShot.h"
-#include "SavedBarrageData.h"
-#include "SpellNameTable.h"
-#include "TalkMgr.h"
+#include "app/BossTables.h"
+#include "app/ChapterData.h"
+#include "app/GameCounter.h"
+#include "app/SavedBarrageData.h"
+#include "app/SpellNameTable.h"
+#include "barrage/BarrageBoss.h"
+#include "play/Boss.h"
+#include "play/BulletKilledEffectMgr.h"
+#include "play/IBackgroundChanger.h"
+#include "play/IResetChapterListener.h"
+#include "play/ItemRegistable.h"
+#include "play/PlayerShot.h"
+#include "play/TalkMgr.h"
 
 #define STUB_BOSS_SLOT(n) \
     void Barrage##n() override { slotsRun++; }

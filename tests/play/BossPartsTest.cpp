@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "Boss.h"
-#include "BossDeathParticleMgr.h"
-#include "BossMover.h"
-#include "BossTables.h"
-#include "GetSpellcardEffect.h"
-#include "RunBoss.h"
-#include "SE.h"
-#include "SpellCutIn.h"
-#include "SpellNameTable.h"
-#include "Time.h"
-#include "Waiter.h"
-#include "BarrageBoss.h"
+#include "app/BossTables.h"
+#include "app/SE.h"
+#include "app/SpellNameTable.h"
+#include "barrage/BarrageBoss.h"
+#include "play/Boss.h"
+#include "play/BossDeathParticleMgr.h"
+#include "play/BossMover.h"
+#include "play/GetSpellcardEffect.h"
+#include "play/RunBoss.h"
+#include "play/SpellCutIn.h"
+#include "play/Time.h"
+#include "play/Waiter.h"
 
 namespace {
 TEST(BossTables, AgreeWithEachOtherAndWithTheBarrages) {

@@ -1,13 +1,13 @@
 #include <cmath>
 
 #include "BossFixture.h"
-#include "Helpers.h"
+#include "app/Helpers.h"
 #include "kit/random.h"
-#include "BossMover.h"
-#include "GetSpellcardEffect.h"
-#include "LaserMgr.h"
-#include "RunBoss.h"
-#include "Waiter.h"
+#include "play/BossMover.h"
+#include "play/GetSpellcardEffect.h"
+#include "play/LaserMgr.h"
+#include "play/RunBoss.h"
+#include "play/Waiter.h"
 
 namespace {
 using BossTimeline = BossFixture;

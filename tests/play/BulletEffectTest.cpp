@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "BulletAppearEffect.h"
-#include "BulletDisappearEffect.h"
-#include "BulletEffectMgr.h"
-#include "BulletKilledEffectMgr.h"
-#include "NameBullet.h"
+#include "play/BulletAppearEffect.h"
+#include "play/BulletDisappearEffect.h"
+#include "play/BulletEffectMgr.h"
+#include "play/BulletKilledEffectMgr.h"
+#include "play/NameBullet.h"
 
 TEST(BulletEffect, AppearAndVanishLast20UpdatesAndFadeOverTheLastFive) {
     BulletAppearEffect e(10, 10);

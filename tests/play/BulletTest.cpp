@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Bullet.h"
-#include "BulletType.h"
+#include "app/BulletType.h"
 #include "kit/system.h"
+#include "play/Bullet.h"
 
 namespace {
 BulletPrm at(float x, float y, int type = BulletType::Small) {

@@ -2,11 +2,11 @@
 // larger side of the cell) and how each is drawn.
 #include <gtest/gtest.h>
 
-#include "Bullet.h"
-#include "BulletType.h"
-#include "ImageBullet.h"
 #include "NullKitFixture.h"
+#include "app/BulletType.h"
+#include "app/ImageBullet.h"
 #include "kit/image.h"
+#include "play/Bullet.h"
 
 namespace {
 

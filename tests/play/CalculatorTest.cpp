@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "FakePlayer.h"
-#include "Boss.h"
-#include "Calculator.h"
-#include "Enemy.h"
+#include "play/Boss.h"
+#include "play/Calculator.h"
+#include "play/Enemy.h"
 
 namespace {
 struct CalculatorFixture : ::testing::Test {

@@ -1,10 +1,10 @@
 // The banner and auto-saving picture before each boss appearance, and the field-clearing frame.
-#include "ChapterClear.h"
+#include "play/ChapterClear.h"
 
 #include <gtest/gtest.h>
 
-#include "GameCounter.h"
 #include "NullKitFixture.h"
+#include "app/GameCounter.h"
 #include "kit/random.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <initializer_list>
 #include <vector>
 
-#include "ContinueScene.h"
-#include "GameCounter.h"
-#include "GameEnding.h"
-#include "ISceneChangedListener.h"
 #include "NullKitFixture.h"
-#include "Pad.h"
-#include "PadButton.h"
-#include "SceneId.h"
-#include "Title.h"
+#include "app/GameCounter.h"
+#include "app/ISceneChangedListener.h"
+#include "app/Pad.h"
+#include "app/PadButton.h"
+#include "app/SceneId.h"
+#include "play/ContinueScene.h"
+#include "play/GameEnding.h"
+#include "play/Title.h"
 
 namespace chapter_presentation_test {
 

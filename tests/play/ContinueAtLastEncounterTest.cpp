@@ -5,15 +5,15 @@
 
 #include <vector>
 
-#include "Boss.h"
-#include "BossTables.h"
-#include "DialogueLine.h"
 #include "GameSceneFixture.h"
-#include "MusicMgr.h"
-#include "Pause.h"
-#include "Player.h"
-#include "SceneId.h"
-#include "TalkMgr.h"
+#include "app/BossTables.h"
+#include "app/MusicMgr.h"
+#include "app/SceneId.h"
+#include "play/Boss.h"
+#include "play/DialogueLine.h"
+#include "play/Pause.h"
+#include "play/Player.h"
+#include "play/TalkMgr.h"
 
 namespace {
 

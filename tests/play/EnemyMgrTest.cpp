@@ -1,10 +1,10 @@
 // The enemy manager: spawning and warning signs on the game counter, the four collision passes
 // against a scripted player and its shots, and clearing the field.
-#include "Calculator.h"
-#include "EnemyMgr.h"
 #include "EnemyTestSupport.h"
-#include "PlayerShot.h"
 #include "kit/random.h"
+#include "play/Calculator.h"
+#include "play/EnemyMgr.h"
+#include "play/PlayerShot.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <string>
 
-#include "Calculator.h"
-#include "Enemy.h"
 #include "GameSceneFixture.h"
-#include "Image.h"
-#include "ImageBullet.h"
-#include "Keyboard.h"
 #include "NullKitFixture.h"
-#include "StoreItem.h"
+#include "app/Image.h"
+#include "app/ImageBullet.h"
+#include "app/Keyboard.h"
+#include "app/StoreItem.h"
 #include "kit/draw.h"
 #include "kit/file.h"
 #include "kit/system.h"
+#include "play/Calculator.h"
+#include "play/Enemy.h"
 
 namespace {
 constexpr int KEY_S = 31;                     // the debug key that clears the field

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "EnemyScript.h"
-#include "Helpers.h"
+#include "app/Helpers.h"
 #include "kit/file.h"
 #include "kit/random.h"
 #include "kit/system.h"
+#include "play/EnemyScript.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // barrage registration at the set age.
 #include <cmath>
 
-#include "EnemyMover.h"
 #include "EnemyTestSupport.h"
+#include "play/EnemyMover.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "BarrageRegistable.h"
-#include "BulletEffectRegistable.h"
-#include "Enemy.h"
-#include "GameCounter.h"
-#include "ItemRegistable.h"
 #include "PlayerFixture.h"
-#include "Replayer.h"
+#include "app/GameCounter.h"
+#include "app/Replayer.h"
+#include "play/BarrageRegistable.h"
+#include "play/BulletEffectRegistable.h"
+#include "play/Enemy.h"
+#include "play/ItemRegistable.h"
 
 class CollisionPlayer : public ScriptedPlayer {
   public:

@@ -1,6 +1,6 @@
 // A scripted stand-in for the player, for tests of everything that reads it.
 #pragma once
-#include "IPlayerInfoGettable.h"
+#include "play/IPlayerInfoGettable.h"
 
 struct FakePlayer : IPlayerInfoGettable {
     float x = 448, y = 768;

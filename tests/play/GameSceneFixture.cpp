@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "Helpers.h"
-#include "SceneStoryParam.h"
+#include "app/Helpers.h"
+#include "app/SceneStoryParam.h"
 #include "kit/file.h"
 #include "kit/shell.h"
 

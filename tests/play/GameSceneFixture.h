@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "Calculator.h"
-#include "ChapterData.h"
-#include "DebugMode.h"
-#include "GameCounter.h"
-#include "GameData.h"
-#include "GameScene.h"
-#include "GameScenePrm.h"
-#include "ISceneChangedListener.h"
-#include "Pad.h"
-#include "PadButton.h"
-#include "Replayer.h"
-#include "SE.h"
-#include "SavedData.h"
+#include "app/ChapterData.h"
+#include "app/DebugMode.h"
+#include "app/GameCounter.h"
+#include "app/GameData.h"
+#include "app/GameScenePrm.h"
+#include "app/ISceneChangedListener.h"
+#include "app/Pad.h"
+#include "app/PadButton.h"
+#include "app/Replayer.h"
+#include "app/SE.h"
+#include "app/SavedData.h"
 #include "kit/random.h"
 #include "kit/timer.h"
+#include "play/Calculator.h"
+#include "play/GameScene.h"
 
 struct SceneRequest {
     int sceneId;

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.h"
-#include "Pause.h"
-#include "SceneId.h"
-#include "StoreItem.h"
+#include "app/SceneId.h"
+#include "app/StoreItem.h"
+#include "play/Pause.h"
 
 namespace {
 

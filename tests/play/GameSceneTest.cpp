@@ -1,27 +1,27 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
-#include <random>
+#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "../barrage/TestBarrage.h"
-#include "Background.h"
-#include "Boss.h"
-#include "BossTables.h"
-#include "BulletEffectMgr.h"
-#include "CutIn.h"
-#include "GameSceneFixture.h"
-#include "ItemMgr.h"
-#include "Pause.h"
-#include "PlayStateHash.h"
-#include "Player.h"
-#include "SceneId.h"
-#include "ShakeTask.h"
-#include "TheLast.h"
 #include "../tools/HarnessTimings.h"
+#include "GameSceneFixture.h"
+#include "app/BossTables.h"
+#include "app/SceneId.h"
+#include "background/Background.h"
+#include "background/ShakeTask.h"
+#include "play/Boss.h"
+#include "play/BulletEffectMgr.h"
+#include "play/CutIn.h"
+#include "play/ItemMgr.h"
+#include "play/Pause.h"
+#include "play/PlayStateHash.h"
+#include "play/Player.h"
+#include "play/TheLast.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Items: the drop table with its random scatter, attraction by the slow button, auto-collection above
 // the line and during a bomb, and what each pick-up is worth.
 #include "EnemyTestSupport.h"
-#include "Helpers.h"
-#include "ItemDrop.h"
-#include "ItemKind.h"
-#include "ItemMgr.h"
+#include "app/Helpers.h"
 #include "kit/random.h"
+#include "play/ItemDrop.h"
+#include "play/ItemKind.h"
+#include "play/ItemMgr.h"
 
 namespace {
 

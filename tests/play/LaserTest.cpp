@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "FakePlayer.h"
-#include "Launcher.h"
-#include "LaserMgr.h"
+#include "play/LaserMgr.h"
+#include "play/Launcher.h"
 
 namespace laser_test {
 

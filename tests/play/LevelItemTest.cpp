@@ -1,14 +1,14 @@
 // The menu entry pictures: placement, and the slide-in, shake, blink and slide-out of LevelItem as drawn.
-#include "LevelItem.h"
+#include "play/LevelItem.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "NullKitFixture.h"
-#include "ItemFont.h"
 #include "kit/image.h"
 #include "kit/text.h"
+#include "play/ItemFont.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Image.h"
-#include "ImageBullet.h"
+#include "app/Image.h"
+#include "app/ImageBullet.h"
 #include "kit/draw.h"
 #include "kit/file.h"
 #include "kit/system.h"

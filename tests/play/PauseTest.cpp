@@ -1,28 +1,28 @@
 // The pause and after-death menu: opening and closing, its waits, the entries' actions and the money paid
 // for the time played since the checkpoint.
-#include "Pause.h"
+#include "play/Pause.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <optional>
 
-#include "ChapterData.h"
-#include "GameData.h"
-#include "GameScenePrm.h"
-#include "IResetChapterListener.h"
-#include "ISceneChangedListener.h"
-#include "LevelItem.h"
-#include "Pad.h"
-#include "PadButton.h"
-#include "Replayer.h"
-#include "SE.h"
-#include "SavedData.h"
-#include "SceneId.h"
-#include "StoreItem.h"
-#include "Toast.h"
+#include "app/ChapterData.h"
+#include "app/GameData.h"
+#include "app/GameScenePrm.h"
+#include "app/ISceneChangedListener.h"
+#include "app/Pad.h"
+#include "app/PadButton.h"
+#include "app/Replayer.h"
+#include "app/SE.h"
 #include "app/SaveFolderFixture.h"
+#include "app/SavedData.h"
+#include "app/SceneId.h"
+#include "app/StoreItem.h"
+#include "app/Toast.h"
 #include "kit/timer.h"
+#include "play/IResetChapterListener.h"
+#include "play/LevelItem.h"
 
 namespace pause_test {
 

@@ -6,20 +6,20 @@
 #include <cmath>
 #include <vector>
 
-#include "BossDeathParticle.h"
-#include "ChapterClear.h"
-#include "CutIn.h"
-#include "GameCounter.h"
-#include "GameEnding.h"
-#include "GetSpellcardEffect.h"
-#include "Image.h"
 #include "NullKitFixture.h"
-#include "Pause.h"
-#include "SE.h"
-#include "SpellCutIn.h"
-#include "TheLast.h"
-#include "Title.h"
+#include "app/GameCounter.h"
+#include "app/Image.h"
+#include "app/SE.h"
 #include "kit/text.h"
+#include "play/BossDeathParticle.h"
+#include "play/ChapterClear.h"
+#include "play/CutIn.h"
+#include "play/GameEnding.h"
+#include "play/GetSpellcardEffect.h"
+#include "play/Pause.h"
+#include "play/SpellCutIn.h"
+#include "play/TheLast.h"
+#include "play/Title.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <initializer_list>
 #include <vector>
 
-#include "DebugMode.h"
-#include "GameData.h"
-#include "IOnPlayerDiedListener.h"
-#include "IShakeListener.h"
-#include "ITalkStatusGettable.h"
-#include "PadButton.h"
-#include "Player.h"
-#include "SE.h"
-#include "SavedData.h"
+#include "app/DebugMode.h"
+#include "app/GameData.h"
+#include "app/PadButton.h"
+#include "app/SE.h"
+#include "app/SavedData.h"
+#include "play/IOnPlayerDiedListener.h"
+#include "play/IShakeListener.h"
+#include "play/ITalkStatusGettable.h"
+#include "play/Player.h"
 
 struct RecordingListeners : IOnPlayerDiedListener, IShakeListener, ITalkStatusGettable {
     int died = 0;

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "Calculator.h"
-#include "Enemy.h"
 #include "PlayerFixture.h"
-#include "PlayerShot.h"
-#include "PlayerShotLaser.h"
+#include "play/Calculator.h"
+#include "play/Enemy.h"
+#include "play/PlayerShot.h"
+#include "play/PlayerShotLaser.h"
 
 namespace player_shot_test {
 

@@ -1,12 +1,12 @@
 #include <cmath>
 
-#include "Bomb.h"
-#include "Boss.h"
-#include "PlayerBody.h"
 #include "PlayerFixture.h"
-#include "PlayerShot.h"
-#include "PlayerShotLaser.h"
-#include "Replayer.h"
+#include "app/Replayer.h"
+#include "play/Bomb.h"
+#include "play/Boss.h"
+#include "play/PlayerBody.h"
+#include "play/PlayerShot.h"
+#include "play/PlayerShotLaser.h"
 
 TEST_F(PlayerFixture, MovesNineAFrameDiagonalsSlowedByRootTwoAndSlowByThree) {
     struct Case {

@@ -1,10 +1,10 @@
 // The order and number of draws from the play generator is replay behaviour: pin them.
-#include "Bomb.h"
-#include "BulletDisappearEffect.h"
-#include "GrazeEffect.h"
 #include "PlayerFixture.h"
-#include "PlayerShotLaser.h"
 #include "kit/random.h"
+#include "play/Bomb.h"
+#include "play/BulletDisappearEffect.h"
+#include "play/GrazeEffect.h"
+#include "play/PlayerShotLaser.h"
 
 namespace {
 // How many draws `work` took from the play generator.

@@ -1,8 +1,8 @@
 // A death gives back exactly the emergency bombs of the store used since the last checkpoint, once.
 #include <gtest/gtest.h>
 
-#include "Pause.h"
 #include "PlayerFixture.h"
+#include "play/Pause.h"
 
 namespace {
 

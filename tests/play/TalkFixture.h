@@ -7,15 +7,15 @@
 #include <memory>
 
 #include "NullKitFixture.h"
-#include "Boss.h"
-#include "DebugMode.h"
-#include "GameCounter.h"
-#include "GameData.h"
-#include "GameEnding.h"
-#include "MusicMgr.h"
-#include "Pad.h"
-#include "TalkMgr.h"
-#include "TalkMgrEX.h"
+#include "app/DebugMode.h"
+#include "app/GameCounter.h"
+#include "app/GameData.h"
+#include "app/MusicMgr.h"
+#include "app/Pad.h"
+#include "play/Boss.h"
+#include "play/GameEnding.h"
+#include "play/TalkMgr.h"
+#include "play/TalkMgrEX.h"
 
 class TalkFixture : public NullKitSuite {
   protected:

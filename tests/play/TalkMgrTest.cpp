@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
-#include "Boss.h"
-#include "BossTables.h"
-#include "DialogueLine.h"
-#include "GameEnding.h"
-#include "MusicMgr.h"
-#include "SceneId.h"
 #include "TalkFixture.h"
-#include "TalkMgr.h"
-#include "TalkMgrEX.h"
-#include "TypedText.h"
+#include "app/BossTables.h"
+#include "app/MusicMgr.h"
+#include "app/SceneId.h"
+#include "play/Boss.h"
+#include "play/DialogueLine.h"
+#include "play/GameEnding.h"
+#include "play/TalkMgr.h"
+#include "play/TalkMgrEX.h"
+#include "play/TypedText.h"
 
 namespace {
 

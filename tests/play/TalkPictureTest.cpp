@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "Boss.h"
-#include "DebugMode.h"
-#include "DialogueLine.h"
-#include "GameCounter.h"
-#include "GameData.h"
-#include "GameEnding.h"
-#include "MusicMgr.h"
-#include "Pad.h"
-#include "PadButton.h"
 #include "TalkFixture.h"
-#include "TalkMgr.h"
-#include "TalkMgrEX.h"
+#include "app/DebugMode.h"
+#include "app/GameCounter.h"
+#include "app/GameData.h"
+#include "app/MusicMgr.h"
+#include "app/Pad.h"
+#include "app/PadButton.h"
 #include "kit/image.h"
+#include "play/Boss.h"
+#include "play/DialogueLine.h"
+#include "play/GameEnding.h"
+#include "play/TalkMgr.h"
+#include "play/TalkMgrEX.h"
 
 namespace {
 

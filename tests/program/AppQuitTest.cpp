@@ -15,14 +15,14 @@
 #include <map>
 #include <string>
 
-#include "App.h"
-#include "BGEditorScene.h"
-#include "Helpers.h"
-#include "SavedBarrageData.h"
-#include "SavedData.h"
-#include "SceneId.h"
-#include "kit/kit.h"
 #include "TestFiles.h"
+#include "app/Helpers.h"
+#include "app/SavedBarrageData.h"
+#include "app/SavedData.h"
+#include "app/SceneId.h"
+#include "editor/BGEditorScene.h"
+#include "kit/kit.h"
+#include "program/App.h"
 
 namespace {
 

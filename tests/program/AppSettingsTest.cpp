@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "App.h"
-#include "BGM.h"
-#include "ConfigData.h"
-#include "kit/shell.h"
 #include "TestFiles.h"
+#include "app/BGM.h"
+#include "app/ConfigData.h"
+#include "kit/shell.h"
+#include "program/App.h"
 
 namespace app_settings_test {
 

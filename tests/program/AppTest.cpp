@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "App.h"
-#include "SceneId.h"
+#include "app/SceneId.h"
 #include "kit/kit.h"
+#include "program/App.h"
 
 namespace {
 

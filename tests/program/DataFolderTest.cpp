@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "DataFolder.h"
-#include "tools/ChildProcess.h"
 #include "TestFiles.h"
+#include "program/DataFolder.h"
+#include "tools/ChildProcess.h"
 
 namespace fs = std::filesystem;
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <thread>
 
-#include "App.h"
-#include "FatalError.h"
-#include "SavedData.h"
+#include "app/FatalError.h"
+#include "app/SavedData.h"
 #include "kit/file.h"
 #include "kit/shell.h"
+#include "program/App.h"
 #include "tools/ChildProcess.h"
 
 namespace fs = std::filesystem;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "SceneCatalog.h"
-#include "SceneId.h"
+#include "app/SceneId.h"
 #include "kit/file.h"
+#include "program/SceneCatalog.h"
 
 TEST(SceneCatalog, EveryIdBuildsItsSceneExceptBackReservedAndExit) {
     // The game scene's backgrounds read their stage files.

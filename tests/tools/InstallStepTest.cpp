@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/ChildProcess.h"
 #include "TestFiles.h"
+#include "tools/ChildProcess.h"
 
 namespace fs = std::filesystem;
 

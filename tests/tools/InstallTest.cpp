@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "Helpers.h"
+#include "TestFiles.h"
+#include "app/Helpers.h"
 #include "tools/ChildProcess.h"
 #include "tools/PngPicture.h"
-#include "TestFiles.h"
 
 namespace install_test {
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "ChapterData.h"
 #include "HarnessTimings.h"
-#include "Helpers.h"
-#include "SavedBarrageData.h"
-#include "SavedData.h"
-#include "SceneId.h"
-#include "SpellNameTable.h"
+#include "app/ChapterData.h"
+#include "app/Helpers.h"
+#include "app/SavedBarrageData.h"
+#include "app/SavedData.h"
+#include "app/SceneId.h"
+#include "app/SpellNameTable.h"
 #include "kit/shell.h"
 
 namespace {

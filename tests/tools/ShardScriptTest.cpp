@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <time.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/ChildProcess.h"
 #include "TestFiles.h"
+#include "tools/ChildProcess.h"
 
 extern char** environ;
 

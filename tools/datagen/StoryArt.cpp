@@ -6,7 +6,7 @@
 #include <deque>
 #include <string>
 
-#include "../../src/menu/ComicPages.h"
+#include "menu/ComicPages.h"
 
 namespace datagen {
 
