@@ -257,6 +257,45 @@ TEST_F(PauseTest, RetryFromTheCheckpointPaysTheSecondsPlayedAtEachDeath) {
     EXPECT_EQ(Toast::getInstance().getMessages().size(), 2u);
 }
 
+// The money message: the whole seconds played since the checkpoint, less the time paused there, in
+// decimal before "円拾いました"; under a second says nothing.
+TEST_F(PauseTest, TheMoneyMessageShowsWholeSeconds) {
+    const struct {
+        int playedMs, pausedMs;
+        const char* shown;  // null: no message
+    } cases[] = {{0, 0, nullptr},
+                 {999, 0, nullptr},
+                 {1000, 0, "1円拾いました"},
+                 {1999, 0, "1円拾いました"},
+                 {59999, 0, "59円拾いました"},
+                 {60000, 0, "60円拾いました"},
+                 {10400, 500, "9円拾いました"},
+                 {3600000, 0, "3600円拾いました"},
+                 {123456789, 0, "123456円拾いました"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.playedMs);
+        Toast::getInstance().resetForTest();
+        GameData::getInstance().setMoney(0);
+        checkpoint.clock = now;
+        checkpoint.pausedMs = c.pausedMs;
+        make();
+        now += c.playedMs;
+        pause->openAfterDeath();
+        updates = 0;
+        idleUntil(41);
+        stepCounted({PadButton::Shot});
+        idleUntil(41 + 64);
+        ASSERT_FALSE(pause->open);
+        const auto& messages = Toast::getInstance().getMessages();
+        if (c.shown == nullptr) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages.back(), c.shown);
+        }
+    }
+}
+
 TEST_F(PauseTest, LeavingAndRestartingRequestTheirScenes) {
     struct Case {
         bool afterDeath;
