@@ -1,7 +1,9 @@
 // The save writer with more than one writer of a file: each write has a temporary file of its own, so the
 // file on disk is always one writer's whole file (the one that renamed last), and nothing is left over.
 #include <gmock/gmock.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,9 +32,11 @@ class SaveFileTest : public SaveFolderTest {
         SavedData::getInstance().reset();
         GameData::getInstance().setMoney(0);
         SaveFile::beforeChunk = nullptr;
+        SaveFile::beforeLock = nullptr;
     }
     void TearDown() override {
         SaveFile::beforeChunk = nullptr;
+        SaveFile::beforeLock = nullptr;
         SavedData::getInstance().reset();
         GameData::getInstance().setMoney(0);
         SaveFolderTest::TearDown();
@@ -205,6 +209,57 @@ TEST_F(SaveFileTest, TwoProcessesSavingAtOnceLeaveOnlyWholeFiles) {
     ASSERT_TRUE(check(last));
     EXPECT_EQ(SavedData::getInstance().playFrames, SAVES - 1);
     EXPECT_THAT(names(), ::testing::ElementsAre("SavedData.dat"));
+}
+
+// A start of the game that sweeps while a writer has made its temporary file but not yet locked it
+// cannot tell it from a stray: it removes it, or holds its lock to do so. The writer notices either and
+// writes under another name, and its save ends well; a sweep while the writer writes (here from the same
+// process) leaves its file alone.
+TEST_F(SaveFileTest, ASweepBeforeTheWritersLockMakesItTakeAnotherName) {
+    static std::string target;
+    static std::vector<std::string> created;
+    static int removedBefore, removedDuring;
+    static bool sweepHoldsTheLock;
+    target = getSaveFolderPath() + FILE_NAME;
+    SaveFile::beforeChunk = [](size_t written, size_t) {
+        if (written == 1024) removedDuring = SaveFile::removeStrayTemporaries({target});
+    };
+    SaveFile::beforeLock = [](const std::string& temporary) {
+        created.push_back(temporary);
+        if (created.size() > 1) return;
+        if (!sweepHoldsTheLock) {
+            removedBefore = SaveFile::removeStrayTemporaries({target});
+            return;
+        }
+        // A sweep caught between its lock and its removal, as the writer tries its own lock: the writer
+        // must leave the file to the sweep, which removes it after the writer has moved on.
+        int fd = open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            static int held;
+            held = fd;
+            SaveFile::beforeLock = [](const std::string& next) {
+                created.push_back(next);
+                removedBefore = unlink(created[0].c_str()) == 0 ? 1 : 0;
+                close(held);
+            };
+        }
+    };
+    for (bool holds : {false, true}) {
+        SCOPED_TRACE(holds ? "the sweep holds the lock" : "the sweep has removed the file");
+        sweepHoldsTheLock = holds;
+        created.clear();
+        removedBefore = removedDuring = -1;
+        auto hook = SaveFile::beforeLock;
+        const std::vector<uint8_t> bytes = patternOf(holds ? 'h' : 'r', 3000);
+        EXPECT_EQ(SaveFile::write(target, bytes.data(), bytes.size()), SaveFile::WriteResult::Ok);
+        SaveFile::beforeLock = hook;
+        EXPECT_EQ(removedBefore, 1);
+        ASSERT_EQ(created.size(), 2u);
+        EXPECT_NE(created[0], created[1]);
+        EXPECT_EQ(removedDuring, 0);
+        EXPECT_EQ(readBytes(FILE_NAME), bytes);
+        EXPECT_THAT(names(), ::testing::ElementsAre("SavedData.dat"));
+    }
 }
 
 }  // namespace save_file_test
