@@ -19,7 +19,7 @@
 #include "kit/shell.h"
 
 void (*SaveFile::beforeChunk)(size_t, size_t) = nullptr;
-void (*SaveFile::beforeLock)(const std::string&) = nullptr;
+void (*SaveFile::atStep)(Step, const std::string&) = nullptr;
 
 std::string SaveFile::fileSystemPath(const std::string& path) { return kit::Cp932ToUtf8(path); }
 
@@ -65,7 +65,7 @@ int openTemporary(const std::string& target, std::string& temp) {
             if (errno == EEXIST) continue;
             return -1;
         }
-        if (SaveFile::beforeLock) SaveFile::beforeLock(temp);
+        if (SaveFile::atStep) SaveFile::atStep(SaveFile::Step::Created, temp);
         if (lockTemporary(fd, temp)) return fd;
         ::close(fd);  // a sweep has it and removes it
     }
@@ -137,6 +137,7 @@ SaveFile::WriteResult SaveFile::writeFile(const std::string& target, const void*
     }
     if (ok && durable && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
+    if (ok && atStep) atStep(Step::Renaming, temp);
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
     if (!ok) ::unlink(temp.c_str());
     ::close(lockFd);

@@ -41,9 +41,11 @@ class SaveFile {
     // Test hook: called with the number of bytes written so far before each chunk of a write;
     // lets a test stop a write halfway (the target file must stay whole).
     static void (*beforeChunk)(size_t written, size_t total);
-    // Test hook: called with the temporary file's name between its creation and its lock, the one moment
-    // a sweep may take it for a stray; the writer must then notice and take another name.
-    static void (*beforeLock)(const std::string& temporary);
+    // Test hook: called with the temporary file's name at two moments of a write. Created: between the
+    // file's creation and its lock, the one moment a sweep may take it for a stray (the writer must then
+    // notice and take another name). Renaming: written and closed, just before the rename.
+    enum class Step { Created, Renaming };
+    static void (*atStep)(Step step, const std::string& temporary);
 };
 
 // Little-endian field access for the fixed file layouts.
