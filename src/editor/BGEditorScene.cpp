@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 #include <utility>
 
 #include "Board.h"
@@ -29,13 +30,13 @@ bool validIndex(int index, size_t count) { return static_cast<unsigned int>(inde
 // than one; at most ten names, then how many more.
 std::string summarise(const std::vector<std::string>& names) {
     std::vector<std::pair<std::string, int>> counted;
+    std::unordered_map<std::string, size_t> at;  // name -> its place in counted
     for (const std::string& name : names) {
-        auto it =
-            std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return c.first == name; });
-        if (it == counted.end()) {
+        auto [it, added] = at.try_emplace(name, counted.size());
+        if (added) {
             counted.push_back({name, 1});
         } else {
-            it->second++;
+            counted[it->second].second++;
         }
     }
     constexpr size_t SHOWN = 10;
