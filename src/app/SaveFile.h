@@ -1,7 +1,9 @@
 // Whole-file reads and writes of the saved-data folder. A write goes to a temporary file of its own beside
 // the target (a name no other writer holds) and then replaces the target by rename: an exit cut short
 // leaves the old or the new file, and two programs saving the same file at once leave the whole file of
-// the one that renamed last.
+// the one that renamed last. The writer holds an exclusive lock (flock) on its temporary file from the
+// moment the file bears its name until the rename, so a start of the game can tell the temporary files of
+// writers that were killed (nobody holds their lock) from those being written now.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +24,11 @@ class SaveFile {
     // made; WriteFailed: it could not be written, flushed or put in place (the target is unchanged).
     static WriteResult writeFile(const std::string& fileSystemPath, const void* data, size_t size,
                                  bool durable = true);
+    // Removes the temporary files that writers of these files (cp932 paths) left behind when they were
+    // killed: in each file's folder, the names made of the file's name, a dot and six letters or digits
+    // whose lock no writer holds. A temporary file that a running writer (of any process) holds stays.
+    // Returns how many were removed.
+    static int removeStrayTemporaries(const std::vector<std::string>& paths);
     // Up to maxBytes of the file; false when it does not open.
     static bool read(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes = SIZE_MAX);
     static bool exists(const std::string& path);  // opens for reading
@@ -34,6 +41,11 @@ class SaveFile {
     // Test hook: called with the number of bytes written so far before each chunk of a write;
     // lets a test stop a write halfway (the target file must stay whole).
     static void (*beforeChunk)(size_t written, size_t total);
+    // Test hook: called with the temporary file's name at two moments of a write. Created: between the
+    // file's creation and its lock, the one moment a sweep may take it for a stray (the writer must then
+    // notice and take another name). Renaming: written and closed, just before the rename.
+    enum class Step { Created, Renaming };
+    static void (*atStep)(Step step, const std::string& temporary);
 };
 
 // Little-endian field access for the fixed file layouts.

@@ -13,9 +13,11 @@ namespace {
 const char LEVEL_FILE_NAME[] = "SavedData/level.dat";
 }
 
+std::string SelectedData::filePath() { return getSaveFolderPath() + LEVEL_FILE_NAME; }
+
 int SelectedData::load() {
     std::vector<uint8_t> bytes;
-    if (!SaveFile::read(getSaveFolderPath() + LEVEL_FILE_NAME, bytes, 4)) return -1;
+    if (!SaveFile::read(filePath(), bytes, 4)) return -1;
     uint8_t value[4] = {};
     if (!bytes.empty()) std::memcpy(value, bytes.data(), bytes.size());
     int level = getI32(value);
@@ -29,7 +31,7 @@ int SelectedData::load() {
 void SelectedData::save(int level) {
     uint8_t bytes[4];
     putI32(bytes, level);
-    switch (SaveFile::write(getSaveFolderPath() + LEVEL_FILE_NAME, bytes, sizeof bytes, false)) {
+    switch (SaveFile::write(filePath(), bytes, sizeof bytes, false)) {
         case SaveFile::WriteResult::Ok:
             break;
         case SaveFile::WriteResult::OpenFailed:

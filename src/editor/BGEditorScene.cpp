@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
+#include <utility>
 
 #include "app/Keyboard.h"
 #include "app/SaveFile.h"
@@ -23,9 +25,34 @@
 
 namespace {
 bool validIndex(int index, size_t count) { return static_cast<unsigned int>(index) < count; }
+
+// "SpriteRendrer (2), Fog": each name once, in the order of first appearance, with its count when more
+// than one; at most ten names, then how many more.
+std::string summarise(const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, int>> counted;
+    std::unordered_map<std::string, size_t> at;  // name -> its place in counted
+    for (const std::string& name : names) {
+        auto [it, added] = at.try_emplace(name, counted.size());
+        if (added) {
+            counted.push_back({name, 1});
+        } else {
+            counted[it->second].second++;
+        }
+    }
+    constexpr size_t SHOWN = 10;
+    std::string text;
+    for (size_t i = 0; i < counted.size() && i < SHOWN; i++) {
+        if (i > 0) text += ", ";
+        text += counted[i].first;
+        if (counted[i].second > 1) text += " (" + std::to_string(counted[i].second) + ")";
+    }
+    if (counted.size() > SHOWN) text += ", " + std::to_string(counted.size() - SHOWN) + " more names";
+    return text;
+}
 }  // namespace
 
-BGEditorScene::BGEditorScene(ISceneChangedListener* listener, const ScenePrmBase* prm) : Scene(listener) {
+BGEditorScene::BGEditorScene(ISceneChangedListener* listener, const ScenePrmBase* prm)
+    : Scene(listener), unread(std::make_unique<tinyxml2::XMLDocument>()) {
     (void)prm;
     auto* inspector = new Editor::InspectorView({900.0f, 50.0f, 0.0f});
     auto* cameraInspector = new Editor::CameraInspectorView({900.0f, 50.0f, 0.0f});
@@ -221,7 +248,14 @@ void BGEditorScene::runCommand(int id) {
             }
             break;
         case LoadMap:
-            if (!loadMap()) ShowMessageBox("マップを読み込めませんでした。", "Load Map Data", MESSAGE_OK);
+            if (!loadMap()) {
+                ShowMessageBox("マップを読み込めませんでした。", "Load Map Data", MESSAGE_OK);
+            } else if (unreadCount > 0) {
+                std::string text = "読み込めない要素が " + std::to_string(unreadCount) +
+                                   " 個ありました: " + unreadSummary +
+                                   "\nそのまま残し、保存すると元のまま書き戻します。";
+                ShowMessageBox(text.c_str(), "Load Map Data", MESSAGE_OK);
+            }
             break;
         default:
             break;
@@ -250,6 +284,8 @@ bool BGEditorScene::saveMap() {
             o->save("ModelRenderer", root, &document);
         }
     }
+    for (const tinyxml2::XMLNode* n = unread->FirstChild(); n != nullptr; n = n->NextSibling())
+        root->InsertEndChild(n->DeepClone(&document));
     // Through the save writer: a failed write leaves the old map whole, and two editors saving at once
     // leave one whole map.
     tinyxml2::XMLPrinter text(nullptr, false);
@@ -269,6 +305,7 @@ bool BGEditorScene::loadMap() {
         std::fprintf(stderr, "talvesk: the map %s has no ModelRoot\n", mapPath.c_str());
         return false;
     }
+    std::vector<std::string> unreadNames;
     for (tinyxml2::XMLElement* e = root->FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
         std::string name = e->Name();
         const char* text = e->GetText();
@@ -297,7 +334,22 @@ bool BGEditorScene::loadMap() {
             int handle = LoadModelToHandle(path.c_str());
             if (handle == -1) PrintDebugText("map: model %s could not be loaded", path.c_str());
             models.push_back({handle, path});
+        } else {
+            unread->InsertEndChild(e->DeepClone(unread.get()));
+            unreadNames.push_back(name);
         }
     }
+    noteUnread(unreadNames);
     return true;
+}
+
+void BGEditorScene::noteUnread(const std::vector<std::string>& names) {
+    unreadCount = static_cast<int>(names.size());
+    unreadSummary = summarise(names);
+    if (names.empty()) return;
+    std::fprintf(stderr,
+                 "talvesk: the map %s has %d element%s the editor cannot read: %s; kept as %s and "
+                 "written back by Save Map Data\n",
+                 mapPath.c_str(), unreadCount, unreadCount == 1 ? "" : "s",
+                 kit::Cp932ToUtf8(unreadSummary).c_str(), unreadCount == 1 ? "it stands" : "they stand");
 }

@@ -2,12 +2,16 @@
 // object inspector and a camera inspector, and saves and loads them as a map file in the stage
 // description vocabulary. Esc ends the program (without saving the map).
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Scene.h"
 #include "kit/draw3d.h"
 
+namespace tinyxml2 {
+class XMLDocument;
+}
 class Camera;
 class Object;
 class ScenePrmBase;
@@ -59,7 +63,14 @@ class BGEditorScene : public Scene {
     void removeObject(Object* object);
     void copyObject(Object* object);
     bool saveMap();  // true when the file was written
-    bool loadMap();  // false when the file could not be read or has no ModelRoot (nothing changes)
+    // False when the file could not be read or has no ModelRoot (nothing changes). Elements of a kind the
+    // editor cannot read are named on standard error and kept as they stand; saveMap writes them back
+    // (after the objects), so a misspelt element of a hand-edited map is not lost.
+    bool loadMap();
+    // The elements of the last loadMap that the editor could not read, by name with their count
+    // ("SpriteRendrer (2), Fog"); empty when there were none.
+    const std::string& getUnreadSummary() const { return unreadSummary; }
+    int getUnreadCount() const { return unreadCount; }
     void runCommand(int id);
 
     Object* getSelectedObject() const;  // null when the index is out of range
@@ -86,7 +97,13 @@ class BGEditorScene : public Scene {
     std::string mapPath = MAP_FILE;  // the working folder's map file (tests point it elsewhere)
 
   private:
+    // The map elements the editor could not read, as they stood, in the order they were loaded.
+    std::unique_ptr<tinyxml2::XMLDocument> unread;
+    std::string unreadSummary;
+    int unreadCount = 0;
+
     void showInspectors(bool objectInspector);
+    void noteUnread(const std::vector<std::string>& names);
     void selectObject(int index);
     void stepTexture(int step);
 };

@@ -2,17 +2,22 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/BGM.h"
+#include "app/ChapterData.h"
 #include "app/ConfigData.h"
+#include "app/FatalError.h"
 #include "app/Helpers.h"
 #include "app/Image.h"
 #include "app/ImageBullet.h"
 #include "app/Keyboard.h"
 #include "app/Pad.h"
 #include "app/SE.h"
+#include "app/SaveFile.h"
 #include "app/SavedBarrageData.h"
 #include "app/SavedData.h"
+#include "app/SelectedData.h"
 #include "app/TotalPlayTime.h"
 #include "editor/BGEditorScene.h"
 #include "editor/TestScene.h"
@@ -20,6 +25,24 @@
 #include "kit/input.h"
 #include "kit/shell.h"
 #include "program/SceneCatalog.h"
+
+namespace {
+// Every file the game writes through the save writer (cp932 paths), whose temporary files a killed
+// writer may have left behind.
+std::vector<std::string> saveFiles() {
+    std::vector<std::string> files = {SavedData::filePath(),
+                                      SavedBarrageData::filePath(),
+                                      configPath(),
+                                      Pad::keyConfigPath(),
+                                      SelectedData::filePath(),
+                                      fatalErrorFilePath(),
+                                      getSaveFolderPath() + ChapterData::REPLAY_FILE_NAME};
+    for (int chapter = 0; chapter < 7; chapter++)
+        for (int level = 0; level < 3; level++)
+            files.push_back(getSaveFolderPath() + ChapterData::fileName(chapter, level));
+    return files;
+}
+}  // namespace
 
 App::App() : App(kit::BackendKind::Gl) {}
 
@@ -35,6 +58,9 @@ App::App(kit::BackendKind backend) {
 
     std::string savedDataFolder = getSaveFolderPath() + "SavedData";
     if (!isDirectory(savedDataFolder.c_str())) CreateFolder(savedDataFolder.c_str());
+    // Before anything is read: the temporary files of saves that were cut short by a kill or a power
+    // cut. Those that a copy of the game running beside this one is writing stay.
+    SaveFile::removeStrayTemporaries(saveFiles());
 
     Settings settings = readSettings();
     chooseWindowMode(settings.windowMode);

@@ -1,7 +1,9 @@
 // The save writer with more than one writer of a file: each write has a temporary file of its own, so the
 // file on disk is always one writer's whole file (the one that renamed last), and nothing is left over.
 #include <gmock/gmock.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,9 +32,11 @@ class SaveFileTest : public SaveFolderTest {
         SavedData::getInstance().reset();
         GameData::getInstance().setMoney(0);
         SaveFile::beforeChunk = nullptr;
+        SaveFile::atStep = nullptr;
     }
     void TearDown() override {
         SaveFile::beforeChunk = nullptr;
+        SaveFile::atStep = nullptr;
         SavedData::getInstance().reset();
         GameData::getInstance().setMoney(0);
         SaveFolderTest::TearDown();
@@ -205,6 +209,69 @@ TEST_F(SaveFileTest, TwoProcessesSavingAtOnceLeaveOnlyWholeFiles) {
     ASSERT_TRUE(check(last));
     EXPECT_EQ(SavedData::getInstance().playFrames, SAVES - 1);
     EXPECT_THAT(names(), ::testing::ElementsAre("SavedData.dat"));
+}
+
+// A start of the game that sweeps while a writer has made its temporary file but not yet locked it
+// cannot tell it from a stray: it removes it, or holds its lock to do so. The writer notices either and
+// writes under another name, and its save ends well; a sweep while the writer writes or is about to
+// rename (here from the same process) leaves its file alone.
+namespace {
+struct SweepRace {
+    std::string target;
+    bool sweepHoldsTheLock = false;
+    std::vector<std::string> created;
+    int removedBefore = -1, removedWriting = -1, removedRenaming = -1;
+    int held = -1;  // the sweep's descriptor of the first file, locked
+};
+SweepRace g_race;
+
+void sweepAtStep(SaveFile::Step step, const std::string& temporary) {
+    if (step == SaveFile::Step::Renaming) {
+        g_race.removedRenaming = SaveFile::removeStrayTemporaries({g_race.target});
+        return;
+    }
+    g_race.created.push_back(temporary);
+    if (g_race.created.size() == 2 && g_race.held >= 0) {
+        // The sweep that held the first file's lock removes it now that the writer has moved on.
+        g_race.removedBefore = unlink(g_race.created[0].c_str()) == 0 ? 1 : 0;
+        close(g_race.held);
+        g_race.held = -1;
+    }
+    if (g_race.created.size() != 1) return;
+    if (!g_race.sweepHoldsTheLock) {
+        g_race.removedBefore = SaveFile::removeStrayTemporaries({g_race.target});
+        return;
+    }
+    // A sweep caught between its lock and its removal, as the writer tries its own lock.
+    int fd = open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        g_race.held = fd;
+    } else if (fd >= 0) {
+        close(fd);
+    }
+}
+}  // namespace
+
+TEST_F(SaveFileTest, ASweepBeforeTheWritersLockMakesItTakeAnotherName) {
+    SaveFile::beforeChunk = [](size_t written, size_t) {
+        if (written == 1024) g_race.removedWriting = SaveFile::removeStrayTemporaries({g_race.target});
+    };
+    SaveFile::atStep = sweepAtStep;
+    for (bool holds : {false, true}) {
+        SCOPED_TRACE(holds ? "the sweep holds the lock" : "the sweep has removed the file");
+        g_race = SweepRace();
+        g_race.target = getSaveFolderPath() + FILE_NAME;
+        g_race.sweepHoldsTheLock = holds;
+        const std::vector<uint8_t> bytes = patternOf(holds ? 'h' : 'r', 3000);
+        EXPECT_EQ(SaveFile::write(g_race.target, bytes.data(), bytes.size()), SaveFile::WriteResult::Ok);
+        EXPECT_EQ(g_race.removedBefore, 1);
+        ASSERT_EQ(g_race.created.size(), 2u);
+        EXPECT_NE(g_race.created[0], g_race.created[1]);
+        EXPECT_EQ(g_race.removedWriting, 0);
+        EXPECT_EQ(g_race.removedRenaming, 0);
+        EXPECT_EQ(readBytes(FILE_NAME), bytes);
+        EXPECT_THAT(names(), ::testing::ElementsAre("SavedData.dat"));
+    }
 }
 
 }  // namespace save_file_test

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <tinyxml2.h>
+
 #include "EditorFixture.h"
 #include "app/SaveFile.h"
 #include "background/Camera.h"
@@ -313,11 +315,12 @@ TEST_F(BGEditorSceneTest, SaveThenLoadDoublesEverythingAndKeepsEveryField) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("    <", 0) == 0 && line[4] != ' ' && line[5] != '/') {
-            order.push_back(line.substr(5, line.find_first_of(" >", 5) - 5));
+            order.push_back(line.substr(5, line.find_first_of(" />", 5) - 5));
         }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"Texture", "Texture", "Texture", "Model", "Camera",
-                                               "SpriteRenderer", "ModelRenderer", "SpriteRenderer"}));
+                                               "SpriteRenderer", "ModelRenderer", "SpriteRenderer",
+                                               "Unknown"}));  // kept, after the objects
     size_t camera = text.find("<Camera>");
     std::vector<size_t> at;
     for (const char* child : {"<Type>", "<Pos ", "<Target ", "<Center ", "<Angle ", "<Fog ", "<NearFar "})
@@ -352,6 +355,95 @@ TEST_F(BGEditorSceneTest, SaveThenLoadDoublesEverythingAndKeepsEveryField) {
     }
     EXPECT_EQ(scene->objects[4]->getScale().y, 0.25f);
     EXPECT_EQ(scene->objects[0]->getPosition().x, 1.0f / 3.0f);
+}
+
+namespace {
+// A hand-edited map with elements the editor cannot read: a misspelt sprite (twice, one with children),
+// and an element of its own with text, an attribute and a comment.
+const char* const kMisspeltMap = R"(<ModelRoot>
+    <Texture>dat/image/background/02/fence.png</Texture>
+    <SpriteRendrer objectId="0" name="lamp">
+        <Pos x="1.5" y="-2" z="3"/>
+        <Size x="30" y="40"/>
+        <TransFlag>0</TransFlag>
+    </SpriteRendrer>
+    <SpriteRenderer objectId="0" name="kept"/>
+    <Fog enable="1">near &amp; far<!-- tuned by hand --></Fog>
+    <SpriteRendrer objectId="0" name="post"/>
+</ModelRoot>
+)";
+
+// The root's children that the editor does not read, each printed whole (compact), in document order.
+std::vector<std::string> unreadElementsOf(const std::string& text) {
+    tinyxml2::XMLDocument document;
+    if (document.Parse(text.c_str()) != tinyxml2::XML_SUCCESS) return {"(not XML)"};
+    std::vector<std::string> out;
+    const tinyxml2::XMLElement* root = document.FirstChildElement("ModelRoot");
+    for (const tinyxml2::XMLElement* e = root ? root->FirstChildElement() : nullptr; e != nullptr;
+         e = e->NextSiblingElement()) {
+        std::string name = e->Name();
+        if (name == "Texture" || name == "Model" || name == "Camera" || name == "SpriteRenderer" ||
+            name == "ModelRenderer")
+            continue;
+        tinyxml2::XMLPrinter printer(nullptr, true);
+        e->Accept(&printer);
+        out.push_back(printer.CStr());
+    }
+    return out;
+}
+}  // namespace
+
+// Load names the elements it cannot read, on the screen (the message box) and on standard error, with
+// their count; Save writes them back as they stood, and the next Load finds them again.
+TEST_F(BGEditorSceneTest, LoadNamesTheElementsItCannotReadAndSaveKeepsThem) {
+    writeMap(kMisspeltMap);
+    const std::vector<std::string> original = unreadElementsOf(kMisspeltMap);
+    ASSERT_EQ(original.size(), 3u);
+    auto scene = makeScene();
+    testing::internal::CaptureStderr();
+    click(*scene, kLoad);
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(scene->objects.size(), 1u);  // what it can read loads as before
+    EXPECT_EQ(scene->objects[0]->getName(), "kept");
+    EXPECT_EQ(scene->getUnreadCount(), 3);
+    EXPECT_EQ(scene->getUnreadSummary(), "SpriteRendrer (2), Fog");
+    EXPECT_THAT(err, testing::HasSubstr("has 3 elements the editor cannot read: SpriteRendrer (2), Fog"));
+    EXPECT_THAT(err,
+                testing::HasSubstr(kit::Cp932ToUtf8("message box \"Load Map Data\": 読み込めない要素が 3 "
+                                                    "個ありました: SpriteRendrer (2), Fog")));
+
+    testing::internal::CaptureStderr();
+    click(*scene, kSave);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(err, testing::HasSubstr(kit::Cp932ToUtf8("保存しました！")));
+    const std::string saved = readMap();
+    EXPECT_EQ(unreadElementsOf(saved), original) << saved;
+    EXPECT_THAT(saved, testing::HasSubstr("<!-- tuned by hand -->"));
+
+    // A second editor loads the saved map: the same elements named, kept and saved again.
+    auto again = makeScene();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(again->loadMap());
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(err, testing::HasSubstr("3 elements the editor cannot read: SpriteRendrer (2), Fog"));
+    ASSERT_TRUE(again->saveMap());
+    EXPECT_EQ(unreadElementsOf(readMap()), original);
+
+    // A map the editor reads whole says nothing; many names are cut short after ten.
+    writeMap("<ModelRoot><SpriteRenderer objectId=\"0\"/></ModelRoot>");
+    testing::internal::CaptureStderr();
+    click(*again, kLoad);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(again->getUnreadCount(), 0);
+    std::string many = "<ModelRoot>";
+    for (int i = 0; i < 12; i++) many += "<E" + std::to_string(i) + "/>";
+    writeMap(many + "<E0/></ModelRoot>");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(again->loadMap());
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(again->getUnreadSummary(), "E0 (2), E1, E2, E3, E4, E5, E6, E7, E8, E9, 2 more names");
+    EXPECT_THAT(err, testing::HasSubstr("has 13 elements"));
 }
 
 // Two editors saving one map at once: the second saves whole while the first is halfway through its
