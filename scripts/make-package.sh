@@ -74,6 +74,6 @@ echo "make-package: wrote $deb ($(du -k "$deb" | cut -f1) KiB)"
 echo "Depends: $(field Depends)"
 
 if [ $check -eq 1 ]; then
-    lintian --display-info --fail-on error,warning "$deb"
+    lintian --fail-on error,warning "$deb"
     bash "$here/scripts/check-package.sh" "$deb" "$work/install-manifest.txt"
 fi
