@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Checks a Debian package of the game against the install step it was made from (`make test`, through
 # scripts/make-package.sh --check):
-#   1. its files are the install step's (MANIFEST: the install step's record, a first line DESTDIR=...
-#      and then every path it put) and the package's own copyright, changelog.Debian.gz and lintian overrides, each once:
-#      a file left out, one the install step did not put or a path listed twice fails (and the program
-#      is not started); the menu entries start the package's program;
-#   2. extracted into a temporary folder (dpkg-deb -x), its program (usr/games/talvesk), started from an empty folder without
-#      a display (SDL's offscreen and dummy drivers) and with a temporary save folder, finds its data
-#      beside itself, runs until it catches SIGTERM, ends on it with exit code 0 and writes its progress.
+#   1. its files are the install step's (MANIFEST: the install step's record, a first line DESTDIR=... and
+#      then every path it put) and the package's own (copyright, changelog.Debian.gz, lintian's overrides),
+#      each once: a file left out, one the install step did not put or a path listed twice fails, and the
+#      program is not started; the menu entries start the package's program;
+#   2. extracted into a temporary folder (dpkg-deb -x), its program (usr/games/talvesk), started from an
+#      empty folder without a display (SDL's offscreen and dummy drivers) and with a temporary save folder,
+#      finds its data beside itself, runs until it catches SIGTERM, ends on it with exit code 0 and writes
+#      its progress.
 # Nothing is installed and nothing outside the temporary folder is written. PACKAGE_CHECK_SECONDS (default
 # 120) bounds the wait for the program to start and to end.
 set -euo pipefail
@@ -40,25 +41,29 @@ name=$(dpkg-deb --field "$deb" Package)
 doc="usr/share/doc/$name"
 
 # ---- 1. the file list ----------------------------------------------------------------------------------
+# Sorted and compared byte by byte, whatever the locale.
+sorted() { LC_ALL=C sort; }
+twice() { LC_ALL=C uniq -d "$1"; }
+only_in_first() { LC_ALL=C comm -23 <(LC_ALL=C uniq "$1") <(LC_ALL=C uniq "$2"); }
 # The package's files and links (not its folders), without the leading "./".
-dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./||' -e '/\/$/d' -e '/^$/d' | LC_ALL=C sort >"$tmp/package"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./||' -e '/\/$/d' -e '/^$/d' | sorted >"$tmp/package"
 # The install step's, without the DESTDIR line and the prefix's leading "/", and the package's own files.
 {
     sed -e '1{/^DESTDIR=/d}' -e 's|^/||' -e '/^$/d' "$manifest"
     printf '%s\n' "$doc/copyright" "$doc/changelog.Debian.gz"
-} | LC_ALL=C sort >"$tmp/expected"
+} | sorted >"$tmp/expected"
 
-while read -r path; do fail "the package holds $path more than once"; done < <(uniq -d "$tmp/package")
-while read -r path; do fail "the install step lists $path more than once"; done < <(uniq -d "$tmp/expected")
-while read -r path; do
+while IFS= read -r path; do fail "the package holds $path more than once"; done < <(twice "$tmp/package")
+while IFS= read -r path; do fail "the install step lists $path more than once"; done < <(twice "$tmp/expected")
+while IFS= read -r path; do
     fail "missing from the package: $path"
-done < <(LC_ALL=C comm -23 <(uniq "$tmp/expected") <(uniq "$tmp/package"))
-while read -r path; do
+done < <(only_in_first "$tmp/expected" "$tmp/package")
+while IFS= read -r path; do
     case "$path" in
-        "usr/share/lintian/overrides/$name") ;;  # lintian's notes on the package, not installed by make install
+        "usr/share/lintian/overrides/$name") ;; # lintian's notes on the package: not for `make install`
         *) fail "in the package but not put by the install step: $path" ;;
     esac
-done < <(LC_ALL=C comm -13 <(uniq "$tmp/expected") <(uniq "$tmp/package"))
+done < <(only_in_first "$tmp/package" "$tmp/expected")
 if [ $failures -ne 0 ]; then
     echo "check-package: the package's files are not the install step's: its program is not started" >&2
     exit 1

@@ -25,7 +25,10 @@ fi
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 debian="$build/packaging/debian"
-[ -f "$debian/control" ] || { echo "make-package: $debian/control is missing: configure $build first" >&2; exit 1; }
+if [ ! -f "$debian/control" ]; then
+    echo "make-package: $debian/control is missing: configure $build first" >&2
+    exit 1
+fi
 
 umask 022
 work="$build/package"
@@ -54,7 +57,8 @@ cp "$debian/control" "$debian/changelog" "$work/debian/"
     dpkg-shlibdeps -Tdebian/substvars debian/talvesk/usr/games/talvesk
     dpkg-gencontrol -ptalvesk -Pdebian/talvesk -Tdebian/substvars -fdebian/files
     cd debian/talvesk
-    find . -path ./DEBIAN -prune -o -type f -printf '%P\0' | LC_ALL=C sort -z | xargs -0 md5sum >DEBIAN/md5sums
+    find . -path ./DEBIAN -prune -o -type f -printf '%P\0' | LC_ALL=C sort -z |
+        xargs -0 md5sum >DEBIAN/md5sums
 )
 chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
 
@@ -68,8 +72,10 @@ if [ "$printed" != "Talvesk ${version%-*}" ]; then
 fi
 
 deb="$build/talvesk_${version}_${arch}.deb"
-rm -f "$build"/talvesk_*.deb
-SOURCE_DATE_EPOCH=$(cat "$debian/source-date-epoch") dpkg-deb --root-owner-group --build "$root" "$deb" >/dev/null
+rm -f "$build"/talvesk_*.deb # an older version's package too: one package in the build folder
+# Every file dated at most the release day, owned by root.
+SOURCE_DATE_EPOCH=$(cat "$debian/source-date-epoch") \
+    dpkg-deb --root-owner-group --build "$root" "$deb" >/dev/null
 echo "make-package: wrote $deb ($(du -k "$deb" | cut -f1) KiB)"
 echo "Depends: $(field Depends)"
 
