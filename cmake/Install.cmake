@@ -143,8 +143,8 @@ add_custom_target(uninstall
   VERBATIM)
 
 if(TARGET talvesk_tests)
-  # The install test installs the program, its data and its icons from this build.
-  add_dependencies(talvesk_tests talvesk appicons)
+  # The install test installs the program, its data, its icons and its manual page from this build.
+  add_dependencies(talvesk_tests talvesk appicons manpage)
   target_compile_definitions(talvesk_tests PRIVATE TALVESK_CMAKE="${CMAKE_COMMAND}"
     TALVESK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
