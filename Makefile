@@ -28,7 +28,7 @@ run: deps build
 	@cd $(BUILD)/game && if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ../talvesk; \
 	  else TALVESK_HEADLESS=1 xvfb-run -a -s "-screen 0 1280x960x24" ../talvesk; fi
 
-test: deps test-normal test-asan test-fuzz
+test: deps test-normal test-asan test-fuzz test-package
 
 # Every test alone in any order (ctest), then all of them in shuffled order in one process per shard,
 # JOBS shards side by side: no test may lean on what an earlier one left behind. Nothing is retried, and
@@ -82,3 +82,13 @@ install: build
 
 uninstall:
 	$(ABSOLUTE_DESTDIR); DESTDIR="$$DESTDIR" cmake --build "$(BUILD)" --target uninstall
+
+# The Debian package build/talvesk_<version>-1_amd64.deb, made from the install step with the prefix /usr
+# (scripts/make-package.sh). `make test` then lints it, compares its files with the install step's and runs
+# the program extracted from it until it saves; nothing is installed on the machine.
+.PHONY: package test-package
+package: build
+	bash scripts/make-package.sh "$(BUILD)"
+
+test-package: build
+	$(HEADLESS_ENV) bash scripts/make-package.sh "$(BUILD)" --check

@@ -128,7 +128,7 @@ TEST_F(InstallStep, MakeInstallFromPathsWithSpacesPutsEveryFileAndRecordsItsDest
     for (const auto& [path, contents] : filesBelow(root())) put.insert(prefix + "/" + path);
     EXPECT_EQ(first, "DESTDIR=" + stage);
     EXPECT_EQ(listed, put);
-    EXPECT_EQ(put.size(), 12u);
+    EXPECT_EQ(put.size(), 13u);
 
     Outcome uninstall = make("uninstall", stage);
     EXPECT_EQ(uninstall.exitCode, 0) << uninstall.output;

@@ -212,7 +212,10 @@ TEST_F(Install, PutsTheProgramAndEveryDataFileUnderThePrefixAndNothingElse) {
     EXPECT_EQ(access((root() / "bin/talvesk").c_str(), X_OK), 0);
     EXPECT_EQ(entriesOf(root()), (std::set<std::string>{"bin", "share"}));
     EXPECT_EQ(entriesOf(root() / "bin"), (std::set<std::string>{"talvesk"}));
-    EXPECT_EQ(entriesOf(share()), (std::set<std::string>{"applications", "icons", "metainfo", "talvesk"}));
+    EXPECT_EQ(entriesOf(share()),
+              (std::set<std::string>{"applications", "icons", "man", "metainfo", "talvesk"}));
+    EXPECT_EQ(entriesOf(share() / "man"), (std::set<std::string>{"man6"}));
+    EXPECT_EQ(entriesOf(share() / "man/man6"), (std::set<std::string>{"talvesk.6.gz"}));
     EXPECT_EQ(entriesOf(share() / "talvesk"), (std::set<std::string>{"dat", "dat2"}));
     EXPECT_FALSE(fs::exists(prefix())) << "DESTDIR was not honoured";
 
