@@ -80,5 +80,7 @@ ABSOLUTE_DESTDIR = case "$$DESTDIR" in ""|/*) ;; *) DESTDIR="$$(pwd)/$$DESTDIR" 
 install: build
 	$(ABSOLUTE_DESTDIR); DESTDIR="$$DESTDIR" cmake --install "$(BUILD)" --prefix "$$PREFIX" --strip
 
+# cmake --build runs the build folder's own make, which would take DESTDIR (and PREFIX) as given on this
+# make's command line, through MAKEFLAGS, over the absolute one: the uninstall step gets none of that.
 uninstall:
-	$(ABSOLUTE_DESTDIR); DESTDIR="$$DESTDIR" cmake --build "$(BUILD)" --target uninstall
+	$(ABSOLUTE_DESTDIR); DESTDIR="$$DESTDIR" env -u MAKEFLAGS cmake --build "$(BUILD)" --target uninstall
