@@ -33,11 +33,13 @@ test: deps test-normal test-asan test-fuzz test-package
 # Every test alone in any order (ctest), then all of them in shuffled order in one process per shard,
 # JOBS shards side by side: no test may lean on what an earlier one left behind. Nothing is retried, and
 # a skipped test fails, with its reason (TALVESK_SKIPS_FAIL for ctest, which would count it apart and pass;
-# the shard script fails it on its own): CI installs everything the tests need.
+# the shard script fails it on its own): CI installs everything the tests need. Each run has a fresh
+# TMPDIR of its own and fails when anything is left in it at its end (scripts/fresh-tmpdir.sh).
+FRESH_TMPDIR = bash "$(CURDIR)/scripts/fresh-tmpdir.sh"
 test-normal: build
 	bash scripts/check-includes.sh
-	cd $(BUILD) && $(HEADLESS_ENV) TALVESK_SKIPS_FAIL=1 ctest --output-on-failure --schedule-random -j $(JOBS)
-	$(HEADLESS_ENV) bash scripts/test-shards.sh $(BUILD)/talvesk_tests $(JOBS)
+	cd $(BUILD) && $(HEADLESS_ENV) TALVESK_SKIPS_FAIL=1 $(FRESH_TMPDIR) ctest --output-on-failure --schedule-random -j $(JOBS)
+	$(HEADLESS_ENV) $(FRESH_TMPDIR) bash scripts/test-shards.sh $(BUILD)/talvesk_tests $(JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTALVESK_SANITIZE=ON
@@ -47,7 +49,7 @@ $(ASAN_BUILD)/CMakeCache.txt:
 # would cost more than the tests themselves.
 test-asan: $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	$(HEADLESS_ENV) ASAN_OPTIONS=detect_leaks=0 bash scripts/test-shards.sh $(ASAN_BUILD)/talvesk_tests $(JOBS)
+	$(HEADLESS_ENV) ASAN_OPTIONS=detect_leaks=0 $(FRESH_TMPDIR) bash scripts/test-shards.sh $(ASAN_BUILD)/talvesk_tests $(JOBS)
 
 # The file readers' fuzz targets (clang's libFuzzer); seeds come from the normal build's writers and data.
 $(FUZZ_BUILD)/CMakeCache.txt:
@@ -61,7 +63,7 @@ fuzz: build fuzz-build
 	bash scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
 
 test-fuzz: build fuzz-build
-	bash scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_CI_SECONDS) $(JOBS) 1
+	$(FRESH_TMPDIR) bash scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD) $(FUZZ_CI_SECONDS) $(JOBS) 1
 
 bench: build
 	$(HEADLESS_ENV) $(BUILD)/talvesk_bench
@@ -80,8 +82,10 @@ ABSOLUTE_DESTDIR = case "$$DESTDIR" in ""|/*) ;; *) DESTDIR="$$(pwd)/$$DESTDIR" 
 install: build
 	$(ABSOLUTE_DESTDIR); DESTDIR="$$DESTDIR" cmake --install "$(BUILD)" --prefix "$$PREFIX" --strip
 
+# cmake --build runs the build folder's own make, which would take DESTDIR (and PREFIX) as given on this
+# make's command line, through MAKEFLAGS, over the absolute one: the uninstall step gets none of that.
 uninstall:
-	$(ABSOLUTE_DESTDIR); DESTDIR="$$DESTDIR" cmake --build "$(BUILD)" --target uninstall
+	$(ABSOLUTE_DESTDIR); DESTDIR="$$DESTDIR" env -u MAKEFLAGS cmake --build "$(BUILD)" --target uninstall
 
 # The Debian package build/talvesk_<version>-1_amd64.deb, made from the install step with the prefix /usr
 # (scripts/make-package.sh). `make test` then lints it, compares its files with the install step's and runs
@@ -91,4 +95,4 @@ package: build
 	bash scripts/make-package.sh "$(BUILD)"
 
 test-package: build
-	$(HEADLESS_ENV) bash scripts/make-package.sh "$(BUILD)" --check
+	$(HEADLESS_ENV) $(FRESH_TMPDIR) bash scripts/make-package.sh "$(BUILD)" --check

@@ -33,8 +33,9 @@ struct FatalStop {
 inline const std::string& folder() {
     // Kept for the whole process (never destroyed: the exit handler below still needs it).
     static const std::string& root = *new std::string([] {
-        char pattern[] = "/tmp/talvesk-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "talvesk-fuzz-XXXXXX").string();
+        const char* made = ec ? nullptr : mkdtemp(pattern.data());
         if (made == nullptr) {
             std::perror("fuzz: no temporary folder");
             std::abort();

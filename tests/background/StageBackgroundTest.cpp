@@ -25,6 +25,7 @@
 #include "kit/image.h"
 #include "kit/random.h"
 #include "kit/system.h"
+#include "TestFiles.h"
 
 namespace {
 using StageBackgroundTest = BackgroundFixture;
@@ -329,11 +330,13 @@ TEST_F(StageBackgroundTest, TheCorridorShakesByATenthOfTheRequest) {
 // ---- broken stage files -------------------------------------------------------------------------
 
 namespace {
-// A data root of its own with one stage file written into it; the kit reads from it while it lives.
+// A data root of its own with one stage file written into it; the kit reads from it while it lives. A
+// death test's child makes one too and dies with it: it lies in the test process's own folder, which the
+// parent removes at its end.
 class BrokenStageRoot {
   public:
     BrokenStageRoot(const std::string& rel, const std::string& text) {
-        dir = std::filesystem::temp_directory_path() / ("talvesk-broken-stage-" + std::to_string(getpid()));
+        dir = testfiles::freshFolder("broken-stage");
         std::filesystem::path p = dir / rel;
         std::filesystem::create_directories(p.parent_path());
         FILE* f = std::fopen(p.c_str(), "w");

@@ -373,26 +373,6 @@ TEST_F(StageFileTest, CameraAppliesItsSettingsAndPutsTheKitBack) {
 
 // ---- broken files stop the program with a report naming the file and what is missing -----------
 
-namespace {
-// A data root of its own holding one stage file, for a death test's child.
-struct BrokenStage {
-    explicit BrokenStage(const std::string& tag) {
-        dir = std::filesystem::temp_directory_path() /
-              ("talvesk-stage-" + tag + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-    }
-    ~BrokenStage() { std::filesystem::remove_all(dir); }
-    void write(const std::string& rel, const std::string& text) const {
-        std::filesystem::path p = dir / rel;
-        std::filesystem::create_directories(p.parent_path());
-        FILE* f = std::fopen(p.c_str(), "w");
-        std::fputs(text.c_str(), f);
-        std::fclose(f);
-    }
-    std::filesystem::path dir;
-};
-}  // namespace
-
 TEST(StageFileDeathTest, ObjectsWithoutTheirElementStop) {
     tinyxml2::XMLDocument doc;
     doc.Parse("<Root><a /></Root>");

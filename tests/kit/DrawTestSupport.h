@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "TestFiles.h"
 
 namespace drawtest {
 
@@ -108,8 +109,7 @@ inline std::vector<unsigned char> Solid(int w, int h, unsigned char r, unsigned 
 class TempDataRoot {
   public:
     TempDataRoot() {
-        char templ[] = "/tmp/talvesk-draw-XXXXXX";
-        root_ = mkdtemp(templ);
+        root_ = testfiles::freshFolder("draw");
         old_ = std::filesystem::current_path();
         oldRoot_ = kit::DataRoot();
         std::filesystem::current_path(root_);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/ChildProcess.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -18,9 +19,8 @@ const std::string SCRIPT = std::string(TALVESK_SOURCE_DIR) + "/scripts/check-inc
 class IncludeCheckTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char templ[] = "/tmp/talvesk-includes-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        root_ = templ;
+        root_ = testfiles::freshFolder("includes");
+        ASSERT_FALSE(root_.empty());
     }
     void TearDown() override { fs::remove_all(root_); }
 

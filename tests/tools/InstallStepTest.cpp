@@ -172,4 +172,24 @@ TEST_F(InstallStep, UninstallWithAnotherDestdirRefusesAndRemovesNothing) {
     EXPECT_EQ(filesBelow(stage), (std::map<std::string, std::string>{}));
 }
 
+// A relative DESTDIR is taken from the folder make runs in, by the install and by the uninstall alike:
+// the manifest records it made absolute, and the same relative DESTDIR removes what was put.
+TEST_F(InstallStep, ARelativeDestdirInstallsAndUninstallsFromMakesFolder) {
+    const std::string relative = "relative stage";
+    const std::string staged = source + "/" + relative;
+    Outcome install = make("install", relative);
+    ASSERT_EQ(install.exitCode, 0) << install.output;
+    EXPECT_EQ(readAll(staged + prefix + "/share/talvesk/dat2/xml/stage.txt"), "stage");
+    EXPECT_EQ(manifest().rfind("DESTDIR=" + staged + "\n", 0), 0u) << manifest();
+    EXPECT_EQ(entriesOf(scratch), (std::set<std::string>{"logs", "source tree"}))
+        << "DESTDIR was not honoured";
+
+    Outcome uninstall = make("uninstall", relative);
+    EXPECT_EQ(uninstall.exitCode, 0) << uninstall.output;
+    std::string left;  // by name: the files are binaries
+    for (const auto& [path, contents] : filesBelow(staged)) left += path + "\n";
+    EXPECT_EQ(left, "");
+    EXPECT_FALSE(fs::exists(staged + prefix + "/share/talvesk"));
+}
+
 }  // namespace installstep

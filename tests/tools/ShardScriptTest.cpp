@@ -1,7 +1,8 @@
 // The shard runner (scripts/test-shards.sh) on a small gtest stand-in (tools/standin/ShardStandIn.cpp): a
-// shard passes only when it ran every test it was given and each of them passed. A skip, an end without
-// gtest's summary, shards that were not given the whole list and a shard past its time limit fail the run
-// and name the shard and the test.
+// shard passes only when gtest's report of its tests shows every test it was given started and passed. A
+// skip (in a test or in a global set-up), an end without the report (even after a printed summary that
+// looks whole), shards that did not run the whole list once and a shard past its time limit fail the run
+// and name the shard and the tests.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -68,14 +69,15 @@ class ShardScript : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     // Runs `command` with `settings` ("NAME=value") added to the environment, and without gtest's
-    // variables of this process (a shard of the suite has its own) or TALVESK_SKIPS_FAIL (make test's);
-    // stops waiting after `limitS` seconds.
+    // variables (GTEST_, TESTBRIDGE_) of this process (a shard of the suite has its own) or
+    // TALVESK_SKIPS_FAIL (make test's); stops waiting after `limitS` seconds.
     ScriptRun runChild(std::vector<std::string> command, const std::vector<std::string>& settings,
                        int limitS = 30) {
         std::vector<std::string> args{"env", "-u", "TALVESK_SKIPS_FAIL"};
         for (char** e = environ; *e != nullptr; ++e) {
             std::string var = *e;
-            if (var.rfind("GTEST_", 0) == 0) args.insert(args.end(), {"-u", var.substr(0, var.find('='))});
+            if (var.rfind("GTEST_", 0) == 0 || var.rfind("TESTBRIDGE_", 0) == 0)
+                args.insert(args.end(), {"-u", var.substr(0, var.find('='))});
         }
         args.insert(args.end(), settings.begin(), settings.end());
         args.insert(args.end(), command.begin(), command.end());
@@ -122,7 +124,7 @@ TEST_F(ShardScript, EveryShardShowsWhatItWasGivenAndRan) {
 }
 
 // Standin.Troubled is the first test listed, so it falls to shard 1; shard 2 passes all the while.
-TEST_F(ShardScript, ASkipAnEarlyEndAFailureAShortCountOrAnErrorAtTheEndFailsTheRun) {
+TEST_F(ShardScript, ASkipAnEarlyEndAFailureAShortOrDoubleRunOrAnErrorAtTheEndFailsTheRun) {
     struct Case {
         const char* mode;
         std::vector<std::string> said;
@@ -132,19 +134,34 @@ TEST_F(ShardScript, ASkipAnEarlyEndAFailureAShortCountOrAnErrorAtTheEndFailsTheR
          {"shard 1/2: 4 given, 4 run, 3 passed, 1 skipped, 0 failed", "shard 1/2: a skipped test fails here",
           "  Standin.Troubled:\n", "the stand-in's reason to skip",
           "shard 2/2: 4 given, 4 run, 4 passed, 0 skipped, 0 failed"}},
+        // A skip in a global set-up prints no test at all, and gtest's summary counts every test passed.
+        {"globalskip",
+         {"shard 1/2: 4 given, 0 run, 0 passed, 0 skipped, 0 failed",
+          "shard 1/2 ran 0 of the 4 tests it was given; never started", "\n  Standin.Troubled\n",
+          "the stand-in's global reason to skip", "shard 2/2: 4 given, 0 run, 0 passed, 0 skipped, 0 failed",
+          "shard 2/2 ran 0 of the 4 tests it was given"}},
         {"exit",
-         {"shard 1/2: 4 given, no summary", "shard 1/2 ended (exit 0) without gtest's summary",
-          "  Standin.Troubled:\n", "shard 2/2: 4 given, 4 run, 4 passed, 0 skipped, 0 failed"}},
+         {"shard 1/2: 4 given, no report of its tests",
+          "shard 1/2 ended (exit 0) without gtest's report of its tests", "  Standin.Troubled:\n",
+          "shard 2/2: 4 given, 4 run, 4 passed, 0 skipped, 0 failed"}},
+        // A printed summary that looks whole is not gtest's report.
+        {"fakeend",
+         {"shard 1/2: 4 given, no report of its tests",
+          "shard 1/2 ended (exit 0) without gtest's report of its tests",
+          "(in no test) the end of its output:", "    [  PASSED  ] 4 tests.\n",
+          "shard 2/2: 4 given, 4 run, 4 passed, 0 skipped, 0 failed"}},
         {"fail",
          {"shard 1/2: 4 given, 4 run, 3 passed, 0 skipped, 1 failed",
           "shard 1/2 FAILED:", "  Standin.Troubled:\n", "the stand-in's failure",
           "shard 2/2: 4 given, 4 run, 4 passed, 0 skipped, 0 failed"}},
         {"narrow",
          {"shard 1/2: 4 given, 4 run, 4 passed", "shard 2/2: 3 given, 3 run, 3 passed",
-          "the shards were given 7 tests between them, the program lists 8"}},
+          "the shards were given 7 tests between them, the program lists 8",
+          "listed, and run by no shard (1):\n  Other.Quiet4\n"}},
         {"unsharded",
          {"shard 1/2: 8 given, 8 run, 8 passed", "shard 2/2: 8 given, 8 run, 8 passed",
-          "the shards were given 16 tests between them, the program lists 8"}},
+          "the shards were given 16 tests between them, the program lists 8",
+          "run by more than one shard (8):\n  Other.Quiet4\n  Other.Quiet5\n"}},
         {"atexit",
          {"shard 1/2: 4 given, 4 run, 4 passed, 0 skipped, 0 failed",
           "shard 1/2: exit 3 with 4 of its 4 tests passed",
@@ -159,10 +176,13 @@ TEST_F(ShardScript, ASkipAnEarlyEndAFailureAShortCountOrAnErrorAtTheEndFailsTheR
     }
 }
 
-// A filter or shard setting from outside would narrow or split the run without a word.
+// A filter or shard setting from outside would narrow or split the run, and the listing with it, without
+// a word: gtest reads TESTBRIDGE_TEST_ONLY as a filter, and TESTBRIDGE_TEST_RUNNER_FAIL_FAST=1 leaves out
+// the tests after a failure.
 TEST_F(ShardScript, RefusesGtestSettingsInTheEnvironment) {
     for (const char* setting : {"GTEST_FILTER=Standin.*", "GTEST_TOTAL_SHARDS=2", "GTEST_SHARD_INDEX=1",
-                                "GTEST_ALSO_RUN_DISABLED_TESTS=1"}) {
+                                "GTEST_ALSO_RUN_DISABLED_TESTS=1", "TESTBRIDGE_TEST_ONLY=Standin.*",
+                                "TESTBRIDGE_TEST_RUNNER_FAIL_FAST=1"}) {
         SCOPED_TRACE(setting);
         ScriptRun r = run(2, {setting});
         EXPECT_EQ(r.exitCode, 2);
@@ -183,9 +203,10 @@ TEST_F(ShardScript, AShardPastItsTimeIsKilledAndNamed) {
     EXPECT_GE(r.seconds, limit);
     // The limit and the grace, and a few seconds for starting the stand-in three times on a busy machine.
     EXPECT_LT(r.seconds, limit + grace + 8);
-    for (const char* s : {"shard 1/2: 4 given, no summary", "shard 1/2 TIMED OUT: still running after 2 s",
-                          "SIGKILL 1 s later", "  Standin.Troubled:\n",
-                          "shard 2/2: 4 given, 4 run, 4 passed, 0 skipped, 0 failed"}) {
+    for (const char* s :
+         {"shard 1/2: 4 given, no report of its tests", "shard 1/2 TIMED OUT: still running after 2 s",
+          "SIGKILL 1 s later", "  Standin.Troubled:\n",
+          "shard 2/2: 4 given, 4 run, 4 passed, 0 skipped, 0 failed"}) {
         EXPECT_THAT(r.out, HasSubstr(s));
     }
     std::string pid = readAll(pidFile);

@@ -219,9 +219,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_out = fs::absolute(argv[1]);
-    char pattern[] = "/tmp/talvesk-seeds-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return 1;
-    setenv("TALVESK_SAVE_ROOT", pattern, 1);
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "talvesk-seeds-XXXXXX").string();
+    if (ec || mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "fuzzseeds: cannot make a temporary save root in TMPDIR\n");
+        return 1;
+    }
+    setenv("TALVESK_SAVE_ROOT", pattern.c_str(), 1);
     settings();
     keyConfig();
     savedProgress();
@@ -232,7 +236,6 @@ int main(int argc, char** argv) {
     texts();
     jpeg();
     editorMap();
-    std::error_code ec;
     fs::remove_all(pattern, ec);
     return 0;
 }

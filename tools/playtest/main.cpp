@@ -488,6 +488,14 @@ void setClock(long frames) {
     g_virtualMs = static_cast<int>(g_clockBase + static_cast<uint32_t>(frames * 1000 / 60));
 }
 
+// The save root made for a run that was given none, in TMPDIR; removed when the program ends, whether
+// main returns or the game stops it with exit() (a fatal report).
+std::string g_tempRoot;
+void removeTempRoot() {
+    std::error_code ec;
+    std::filesystem::remove_all(g_tempRoot, ec);
+}
+
 }  // namespace
 
 // What the boss went through during the run: phases fought, spell cards captured and failed.
@@ -534,14 +542,17 @@ int main(int argc, char** argv) {
 
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string tempRoot;
     if (options.saveRoot.empty()) {
-        char pattern[] = "/tmp/talvesk-playtest-XXXXXX";
-        if (!mkdtemp(pattern)) {
-            std::fprintf(stderr, "playtest: cannot make a temporary save root: %s\n", std::strerror(errno));
+        std::error_code tmpError;
+        const std::filesystem::path tmp = std::filesystem::temp_directory_path(tmpError);
+        std::string pattern = (tmp / "talvesk-playtest-XXXXXX").string();
+        if (tmpError || !mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "playtest: cannot make a temporary save root: %s\n",
+                         tmpError ? tmpError.message().c_str() : std::strerror(errno));
             return 2;
         }
-        tempRoot = options.saveRoot = pattern;
+        g_tempRoot = options.saveRoot = pattern;
+        std::atexit(removeTempRoot);
     }
     std::error_code ec;
     std::filesystem::create_directories(options.saveRoot, ec);
@@ -740,6 +751,5 @@ int main(int argc, char** argv) {
         std::printf("}\n");
         exitCode = screenshotFailed ? 1 : 0;
     }
-    if (!tempRoot.empty()) std::filesystem::remove_all(tempRoot, ec);
     return exitCode;
 }
