@@ -18,6 +18,7 @@
 #include "menu/MusicRoomScene.h"
 #include "menu/MusicTrack.h"
 #include "menu/ReplayCell.h"
+#include "menu/SpellPracticeCellTexts.h"
 #include "menu/SpellPracticeIcon.h"
 #include "menu/SpellPracticeScene.h"
 #include "menu/StoreBuyKeyScene.h"
@@ -110,17 +111,8 @@ TEST_F(MenuNumbers, SpellPracticeCountsArePaddedToSixEachWay) {
     const char* title = spellNameTable[2][4];
     // Page 2, row 4: the cells of the level columns.
     const int firstCell = 3 * SpellPracticeScene::rowsBefore(2) + 3 * 4;
-    auto textsOf = [&](int cell) {
-        std::vector<std::pair<float, std::string>> out;
-        const int target = static_cast<const SpellPracticeIcon&>(*scene.getItems()[size_t(cell)]).image;
-        bool inside = false;
-        for (const kit::DrawRecord& r : kit::DrawRecords()) {
-            if (std::string(r.op) == "FillImageColor") inside = r.handle == target;
-            if (inside && std::string(r.op) == "DrawFormattedTextWithFont") out.push_back({r.x, r.text});
-        }
-        return out;
-    };
-    using Texts = std::vector<std::pair<float, std::string>>;
+    auto textsOf = [&](int cell) { return spellPracticeCellTexts(scene, cell); };
+    using Texts = CellTexts;
     for (int level = 0; level < 3; level++) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(level) + ": " + std::to_string(c.captures) + "/" +

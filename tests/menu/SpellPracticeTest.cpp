@@ -4,6 +4,7 @@
 #include "app/SpellNameTable.h"
 #include "kit/text.h"
 #include "menu/MenuFixture.h"
+#include "menu/SpellPracticeCellTexts.h"
 #include "menu/SpellPracticeCursol.h"
 #include "menu/SpellPracticeIcon.h"
 #include "menu/SpellPracticeScene.h"
@@ -164,17 +165,8 @@ TEST_F(SpellPracticeTest, CellsShowCapturesOverTriesAndTheNameOnceMet) {
     scene->rewriteItemGraph();
     const int easyCell = 3 * 1 + 0, hardCell = 3 * 1 + 2;
     const int nameCell = SpellPracticeScene::HISTORY_CELLS + 1;
-    auto textsOf = [&](int cell) {
-        std::vector<std::pair<float, std::string>> out;
-        int target = static_cast<const SpellPracticeIcon&>(*scene->getItems()[cell]).image;
-        bool inside = false;
-        for (const kit::DrawRecord& r : kit::DrawRecords()) {
-            if (std::string(r.op) == "FillImageColor") inside = r.handle == target;
-            if (inside && std::string(r.op) == "DrawFormattedTextWithFont") out.push_back({r.x, r.text});
-        }
-        return out;
-    };
-    using Texts = std::vector<std::pair<float, std::string>>;
+    auto textsOf = [&](int cell) { return spellPracticeCellTexts(*scene, cell); };
+    using Texts = CellTexts;
     EXPECT_EQ(textsOf(hardCell), (Texts{{25, "     3"}, {80, "/"}, {95, "12    "}}));
     EXPECT_EQ(textsOf(easyCell), (Texts{{25, "     0"}, {80, "/"}, {95, "0     "}}));
     std::string padded = title;

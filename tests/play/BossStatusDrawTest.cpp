@@ -5,34 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "BossFixture.h"
-#include "NullKitFixture.h"
+#include "play/BossDrawFixture.h"
 
 namespace {
 
-class BossStatusDraw : public BossFixture {
-  public:
-    static void SetUpTestSuite() { NullKitSuite::SetUpTestSuite(); }
-    static void TearDownTestSuite() { NullKitSuite::TearDownTestSuite(); }
-
+class BossStatusDraw : public BossDrawFixture {
   protected:
-    void SetUp() override {
-        BossFixture::SetUp();
-        SetBlendRule(0, 0);
-        kit::ClearDrawRecords();
-        kit::SetDrawRecording(true);
-    }
-    void TearDown() override {
-        kit::SetDrawRecording(false);
-        kit::ClearDrawRecords();
-        BossFixture::TearDown();
-    }
-    // A boss of chapter 0 fighting the first phase of the encounter that starts at `appear`.
-    void fightFrom(int appear) {
-        counter.set(appear - 1);
-        makeBoss(0);
-        ASSERT_GT(runUntilBarrage(), 0);
-    }
     std::vector<kit::DrawRecord> status() {
         kit::ClearDrawRecords();
         boss->drawStatus();

@@ -16,7 +16,7 @@
 #include "kit/text.h"
 #include "kit/timer.h"
 #include "play/Board.h"
-#include "play/BossFixture.h"
+#include "play/BossDrawFixture.h"
 #include "play/GetSpellcardEffect.h"
 #include "play/NullKitFixture.h"
 
@@ -68,29 +68,8 @@ class PlayNumbers : public NullKitSuite {
     int now = 0;  // the millisecond clock the frame-rate test sets
 };
 
-class BossNumbers : public BossFixture {
-  public:
-    static void SetUpTestSuite() { NullKitSuite::SetUpTestSuite(); }
-    static void TearDownTestSuite() { NullKitSuite::TearDownTestSuite(); }
-
+class BossNumbers : public BossDrawFixture {
   protected:
-    void SetUp() override {
-        BossFixture::SetUp();
-        SetBlendRule(0, 0);
-        kit::ClearDrawRecords();
-        kit::SetDrawRecording(true);
-    }
-    void TearDown() override {
-        kit::SetDrawRecording(false);
-        kit::ClearDrawRecords();
-        BossFixture::TearDown();
-    }
-    // A boss of chapter 0, level 0, fighting the first phase of the encounter that starts at `appear`.
-    void fightFrom(int appear) {
-        counter.set(appear - 1);
-        makeBoss(0);
-        ASSERT_GT(runUntilBarrage(), 0);
-    }
     std::string statusTextAt(float x, float y) {
         kit::ClearDrawRecords();
         boss->drawStatus();
