@@ -163,7 +163,10 @@ class ShopTest : public MenuTest {
   protected:
     // The equipment list with the cursor on `item`, Shot: the sounds and messages of the frame.
     void buyAt(StoreBuyScene& scene, int item) {
-        while (scene.getCursor() != item) press(scene, PadButton::Down);
+        // Bounded, so that a cursor that cannot reach the entry fails rather than hangs.
+        for (int i = 0; i < StoreBuyScene::ENTRY_COUNT && scene.getCursor() != item; i++)
+            press(scene, PadButton::Down);
+        ASSERT_EQ(scene.getCursor(), item);
         sounds();
         Toast::getInstance().resetForTest();
         press(scene, PadButton::Shot);

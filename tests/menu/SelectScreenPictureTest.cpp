@@ -336,7 +336,8 @@ TEST_F(SelectScreenPicture, UnlockRulesPerSavedProgress) {
         } else {
             PracticeSelectScene scene(&listener, nullptr);
             for (int i = 0; i < c.a; i++) press(scene, PadButton::Down);
-            while (scene.getLevel() != c.b) press(scene, PadButton::Right);
+            for (int i = 0; i < 3 && scene.getLevel() != c.b; i++) press(scene, PadButton::Right);
+            ASSERT_EQ(scene.getLevel(), c.b);
             step(scene, {PadButton::Shot});
             decided = scene.getScreen().decided;
         }

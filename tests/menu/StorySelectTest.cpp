@@ -31,7 +31,9 @@ class StorySelectTest : public MenuTest {
     template <class S>
     int decideLevel(S& scene, int level) {
         scene.initialize();
-        while (scene.getCursor() != level) press(scene, PadButton::Down);
+        // Bounded, so that a cursor that cannot reach the level fails here rather than hangs.
+        for (int i = 0; i < 3 && scene.getCursor() != level; i++) press(scene, PadButton::Down);
+        EXPECT_EQ(scene.getCursor(), level);
         sounds();
         step(scene, {PadButton::Shot});
         decisionSounds = sounds();
@@ -372,7 +374,8 @@ TEST_F(StorySelectTest, ChapterPracticeTakesTheFirstChapterOnEveryLevelAndEveryC
         listener.requests.clear();
         PracticeSelectScene scene(&listener, nullptr);
         step(scene);
-        while (scene.getLevel() != level) press(scene, PadButton::Right);
+        for (int i = 0; i < 3 && scene.getLevel() != level; i++) press(scene, PadButton::Right);
+        ASSERT_EQ(scene.getLevel(), level);
         step(scene, {PadButton::Shot});
         EXPECT_TRUE(scene.getScreen().decided);
     }
