@@ -80,6 +80,11 @@ echo "make-package: wrote $deb ($(du -k "$deb" | cut -f1) KiB)"
 echo "Depends: $(field Depends)"
 
 if [ $check -eq 1 ]; then
-    lintian --fail-on error,warning "$deb"
+    # lintian leaves a cache file of its own in its TMPDIR: it gets a folder of its own, removed after.
+    lint_tmp=$(mktemp -d "${TMPDIR:-/tmp}/talvesk-lintian-XXXXXX")
+    status=0
+    TMPDIR=$lint_tmp lintian --fail-on error,warning "$deb" || status=$?
+    rm -rf "$lint_tmp"
+    [ $status -eq 0 ] || exit $status
     bash "$here/scripts/check-package.sh" "$deb" "$work/install-manifest.txt"
 fi
