@@ -315,6 +315,16 @@ TEST(KitRestartGlTest, ASecondStartDrawsTheFramePixelForPixelAsTheFirst) {
     ShutdownKit();
     kit::SelectBackend(previous);
 
+    // The first frame as the start-up choices draw it: the blue square, the target opaque green (made
+    // without alpha) and the quad, facing the start-up camera at z = 0, lit white where it lands.
+    ASSERT_EQ(first.pixels.size(), size_t{1280} * 960 * 4);
+    auto px = [&first](int x, int y) {
+        const unsigned char* p = &first.pixels[(static_cast<size_t>(y) * 1280 + x) * 4];
+        return Text({double(p[0]), double(p[1]), double(p[2])});
+    };
+    EXPECT_EQ(px(650, 450), Text({0, 0, 255}));
+    EXPECT_EQ(px(508, 108), Text({0, 255, 0}));
+    EXPECT_EQ(px(950, 760), Text({255, 255, 255}));
     ASSERT_EQ(first.pixels.size(), second.pixels.size());
     size_t differing = 0, firstAt = 0;
     for (size_t i = 0; i < first.pixels.size(); i += 4) {
