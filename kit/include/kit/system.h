@@ -16,8 +16,8 @@ int SetScreenFormat(int width, int height, int colorBits, int refreshRate);
 // start (at once on an open window). -1, with one debug line naming the file, when it cannot be read.
 int SetWindowIconImage(const char* path);
 // 0 ready, nonzero failure. Every draw setting (kit::ResetDrawState) and the sound storage kind start from
-// their start-up choices, whatever an earlier session in the process set. While the kit runs, SIGTERM and SIGINT end the frame loop as closing the
-// window does (a second one ends the program at once).
+// their start-up choices, whatever an earlier session in the process set. While the kit runs, SIGTERM and
+// SIGINT end the frame loop as closing the window does (a second one ends the program at once).
 int InitializeKit();
 int SetPackedArchiveKey(const char* key);
 int ShutdownKit();
