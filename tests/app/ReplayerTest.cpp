@@ -20,6 +20,11 @@ class ReplayerTest : public SaveFolderTest {
     void SetUp() override {
         SaveFolderTest::SetUp();
         std::memset(g_keys, 0, sizeof g_keys);
+        // Every test starts from an idle replayer, whatever an earlier test (a game scene built) left
+        // running.
+        Replayer& r = Replayer::getInstance();
+        if (r.state == ReplayState::Playing || r.state == ReplayState::Resumed) r.stopReplay();
+        r.stopRecording();
         previousKeyCount = Replayer::getInstance().keyCount;
         Replayer::getInstance().keyCount = testKeyCount;
         setPad(Counts{});

@@ -29,7 +29,7 @@ class BackgroundFixture : public ::testing::Test {
     void SetUp() override {
         oldRoot = kit::DataRoot();
         kit::SetDataRoot(TALVESK_FIXTURES "/background");
-        kit::Reset3DState();
+        kit::ResetDrawState();
         kit::ClearDrawRecords();
         kit::ClearDraw3DRecords();
         kit::SetDrawRecording(true);
@@ -38,7 +38,7 @@ class BackgroundFixture : public ::testing::Test {
         kit::SetDrawRecording(false);
         kit::ClearDrawRecords();
         kit::ClearDraw3DRecords();
-        kit::Reset3DState();
+        kit::ResetDrawState();
         kit::SetDataRoot(oldRoot);
     }
     static void clearRecords() {

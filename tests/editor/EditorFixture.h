@@ -31,7 +31,7 @@ class EditorFixture : public ::testing::Test {
     void SetUp() override {
         kit::ClearInjectedInput();
         kit::ResetTextInputs();
-        kit::Reset3DState();
+        kit::ResetDrawState();
         Keyboard::getInstance().resetForTest();
         mouse(0, 0, false);
         kit::ClearDrawRecords();
@@ -42,7 +42,7 @@ class EditorFixture : public ::testing::Test {
         kit::ClearDrawRecords();
         kit::ClearInjectedInput();
         kit::ResetTextInputs();
-        kit::Reset3DState();
+        kit::ResetDrawState();
         Keyboard::getInstance().resetForTest();
     }
 

@@ -100,6 +100,7 @@ class MenuTest : public SaveFolderTest {
         FreeSoundHandle(bgm.handle);
         bgm.handle = 0;
         kit::ClearInjectedInput();
+        kit::ResetDrawState();
         kit::SetDrawRecording(false);
         kit::ClearDrawRecords();
     }

@@ -31,6 +31,7 @@ class NullKitSuite : public ::testing::Test {
 
   protected:
     void SetUp() override {
+        kit::ResetDrawState();
         SetBlendRule(0, 0);
         SetDrawTint(255, 255, 255);
         kit::ClearDrawRecords();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Replayer.h"
 #include "app/SceneId.h"
 #include "kit/file.h"
 #include "program/SceneCatalog.h"
@@ -16,5 +17,7 @@ TEST(SceneCatalog, EveryIdBuildsItsSceneExceptBackReservedAndExit) {
         bool noScene = id == SceneId::Back || id == SceneId::Reserved || id == SceneId::Exit;
         EXPECT_EQ(scene == nullptr, noScene) << "id " << id;
     }
+    // A game scene starts recording a replay when it is built and the run's end stops it; here no run ends.
+    Replayer::getInstance().stopRecording();
     kit::SetDataRoot(oldRoot);
 }

@@ -51,6 +51,12 @@ void SetDrawRecording(bool on);
 const std::vector<DrawRecord>& DrawRecords();
 void ClearDrawRecords();
 
+// Puts every draw setting back to its start-up choice: no blending at strength 255, tint (255, 255, 255),
+// nearest-pixel sampling, no alpha test, no clip rectangle, the screen as draw target, render targets made
+// without alpha (SetImageCreateOption(0)), and every 3D setting (Reset3DState). The renderer's start, and so
+// InitializeKit, does this: a kit started again draws as a kit started once.
+void ResetDrawState();
+
 // Draw calls (GPU batches) issued for the last presented frame.
 int LastFrameBatchCount();
 

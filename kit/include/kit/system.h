@@ -15,8 +15,9 @@ int SetScreenFormat(int width, int height, int colorBits, int refreshRate);
 // The window's icon: a PNG or JPEG of the data set (cp932 path), read at once and shown from the window's
 // start (at once on an open window). -1, with one debug line naming the file, when it cannot be read.
 int SetWindowIconImage(const char* path);
-// 0 ready, nonzero failure. While the kit runs, SIGTERM and SIGINT end the frame loop as closing the
-// window does (a second one ends the program at once).
+// 0 ready, nonzero failure. Every draw setting (kit::ResetDrawState) and the sound storage kind start from
+// their start-up choices, whatever an earlier session in the process set. While the kit runs, SIGTERM and
+// SIGINT end the frame loop as closing the window does (a second one ends the program at once).
 int InitializeKit();
 int SetPackedArchiveKey(const char* key);
 int ShutdownKit();

@@ -24,20 +24,25 @@ constexpr int kStreamVertices = 8 * kMaxVertices;  // the GPU buffer, written as
 constexpr int kAtlasSize = 1024;
 constexpr int kWhiteSize = 4;  // white block in the atlas corner
 
+// The settings the draw calls set, each at its start-up choice: ResetDrawState puts back the whole of it,
+// so a setting added here starts from its choice in every kit session.
+struct DrawState {
+    int blendMode = BLEND_NONE, blendStrength = 255;
+    int tintR = 255, tintG = 255, tintB = 255;
+    int filter = 0;  // 0 nearest pixel, 1 bilinear
+    int alphaTestMode = -1, alphaTestRef = 0;
+    bool clipOn = false;
+    int clipX1 = 0, clipY1 = 0, clipX2 = 0, clipY2 = 0;
+    int target = DRAW_TARGET_SCREEN;
+};
+
 struct State {
     bool started = false;
     bool useGl = false;
     unsigned generation = 1;  // bumped at shutdown: textures of an old context are not deleted
     int screenW = 1280, screenH = 960;
 
-    // Draw state.
-    int blendMode = BLEND_NONE, blendStrength = 255;
-    int tintR = 255, tintG = 255, tintB = 255;
-    int filter = 0;
-    int alphaTestMode = -1, alphaTestRef = 0;
-    bool clipOn = false;
-    int clipX1 = 0, clipY1 = 0, clipX2 = 0, clipY2 = 0;
-    int target = DRAW_TARGET_SCREEN;
+    DrawState draw;
 
     // Records of the null backend.
     bool recording = false;
@@ -155,8 +160,8 @@ bool BuildProgram(bool alphaTest, State::Program& out) {
 }
 
 Texture* TargetTexture() {
-    if (s.target == DRAW_TARGET_SCREEN) return s.screen.get();
-    Image* image = FindImage(s.target);
+    if (s.draw.target == DRAW_TARGET_SCREEN) return s.screen.get();
+    Image* image = FindImage(s.draw.target);
     if (image == nullptr || !image->texture) return s.screen.get();
     return image->texture.get();
 }
@@ -165,22 +170,23 @@ void ApplyTargetState() {
     Texture* t = TargetTexture();
     gl.BindFramebuffer(GL_FRAMEBUFFER, t->fbo);
     gl.Viewport(0, 0, t->width, t->height);
-    const State::Program& p = s.programs[s.alphaTestMode != -1 ? 1 : 0];
+    const State::Program& p = s.programs[s.draw.alphaTestMode != -1 ? 1 : 0];
     gl.UseProgram(p.id);
     gl.Uniform2f(p.uScale, 2.0f / t->width, 2.0f / t->height);
-    gl.Uniform1i(p.uTestMode, s.alphaTestMode);
-    gl.Uniform1f(p.uTestRef, static_cast<float>(s.alphaTestRef));
+    gl.Uniform1i(p.uTestMode, s.draw.alphaTestMode);
+    gl.Uniform1f(p.uTestRef, static_cast<float>(s.draw.alphaTestRef));
     gl.BindVertexArray(s.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, s.vbo);
-    if (s.clipOn) {
+    if (s.draw.clipOn) {
         gl.Enable(GL_SCISSOR_TEST);
         // Draw targets are stored top row first, so screen y is GL window y.
-        gl.Scissor(s.clipX1, s.clipY1, std::max(0, s.clipX2 - s.clipX1), std::max(0, s.clipY2 - s.clipY1));
+        gl.Scissor(s.draw.clipX1, s.draw.clipY1, std::max(0, s.draw.clipX2 - s.draw.clipX1),
+                   std::max(0, s.draw.clipY2 - s.draw.clipY1));
     } else {
         gl.Disable(GL_SCISSOR_TEST);
     }
-    gl.BindSampler(0, s.samplers[s.filter]);
-    s.boundFilter = s.filter;
+    gl.BindSampler(0, s.samplers[s.draw.filter]);
+    s.boundFilter = s.draw.filter;
     s.stateDirty = false;
 }
 
@@ -251,8 +257,8 @@ void NoteScreenDepthWrite() { s.screenDepthWritten = true; }
 void DrawTargetSize(int& width, int& height) {
     width = s.screenW;
     height = s.screenH;
-    if (s.target == DRAW_TARGET_SCREEN) return;
-    if (const Image* image = FindImage(s.target)) width = image->width, height = image->height;
+    if (s.draw.target == DRAW_TARGET_SCREEN) return;
+    if (const Image* image = FindImage(s.draw.target)) width = image->width, height = image->height;
 }
 
 // Corners that are not numbers (a broken transform) leave the figure alone.
@@ -264,11 +270,11 @@ bool FillWindow(float& x0, float& y0, float& x1, float& y1) {
     int width = 0, height = 0;
     DrawTargetSize(width, height);
     x0 = 0, y0 = 0, x1 = static_cast<float>(width), y1 = static_cast<float>(height);
-    if (s.clipOn) {
-        x0 = std::max(x0, static_cast<float>(s.clipX1));
-        y0 = std::max(y0, static_cast<float>(s.clipY1));
-        x1 = std::min(x1, static_cast<float>(s.clipX2));
-        y1 = std::min(y1, static_cast<float>(s.clipY2));
+    if (s.draw.clipOn) {
+        x0 = std::max(x0, static_cast<float>(s.draw.clipX1));
+        y0 = std::max(y0, static_cast<float>(s.draw.clipY1));
+        x1 = std::min(x1, static_cast<float>(s.draw.clipX2));
+        y1 = std::min(y1, static_cast<float>(s.draw.clipY2));
     }
     return x1 > x0 && y1 > y0;
 }
@@ -329,21 +335,21 @@ int AddImage(Image image) {
 void ReleaseImage(int handle) {
     Image* image = FindImage(handle);
     if (image == nullptr) return;
-    if (s.target == handle) SelectDrawTarget(DRAW_TARGET_SCREEN);
+    if (s.draw.target == handle) SelectDrawTarget(DRAW_TARGET_SCREEN);
     if (image->texture && s.batchTexture == image->texture->id) FlushIfDrawing();
     image->alive = false;
     image->texture.reset();
 }
 
-int BlendMode() { return s.blendMode; }
-int SamplingFilter() { return s.filter; }
+int BlendMode() { return s.draw.blendMode; }
+int SamplingFilter() { return s.draw.filter; }
 
 Color ModulatedColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     Color c;
-    c.r = static_cast<std::uint8_t>(r * s.tintR / 255);
-    c.g = static_cast<std::uint8_t>(g * s.tintG / 255);
-    c.b = static_cast<std::uint8_t>(b * s.tintB / 255);
-    c.a = static_cast<std::uint8_t>(s.blendMode == BLEND_NONE ? 255 : s.blendStrength);
+    c.r = static_cast<std::uint8_t>(r * s.draw.tintR / 255);
+    c.g = static_cast<std::uint8_t>(g * s.draw.tintG / 255);
+    c.b = static_cast<std::uint8_t>(b * s.draw.tintB / 255);
+    c.a = static_cast<std::uint8_t>(s.draw.blendMode == BLEND_NONE ? 255 : s.draw.blendStrength);
     return c;
 }
 
@@ -353,7 +359,7 @@ void QueueTriangles(GLuint texture, const Vertex* vertices, int count) {
     if (!UsingGl() || count <= 0) return;
     FlushQueued3D();
     if (texture == 0) texture = s.atlas->id;
-    BlendClass blend = BlendClassOf(s.blendMode);
+    BlendClass blend = BlendClassOf(s.draw.blendMode);
     // Vertices that all sample the white texel see the same colour under either filter, and alpha 1.
     float whiteU, whiteV;
     WhiteTexture(whiteU, whiteV);
@@ -363,7 +369,7 @@ void QueueTriangles(GLuint texture, const Vertex* vertices, int count) {
         opaque = vertices[i].a == 255 && (white || vertices[i].opaque > 0.5f);
     bool filterMatters = !white;
     if (!s.vertices.empty() && (texture != s.batchTexture || blend != s.batchBlend ||
-                                (filterMatters && s.batchFilterMatters && s.filter != s.batchFilter)))
+                                (filterMatters && s.batchFilterMatters && s.draw.filter != s.batchFilter)))
         Flush();
     if (static_cast<int>(s.vertices.size()) + count > kMaxVertices) Flush();
     if (s.vertices.empty()) {
@@ -373,7 +379,7 @@ void QueueTriangles(GLuint texture, const Vertex* vertices, int count) {
     s.batchTexture = texture;
     s.batchBlend = blend;
     if (filterMatters && !s.batchFilterMatters) {
-        s.batchFilter = s.filter;
+        s.batchFilter = s.draw.filter;
         s.batchFilterMatters = true;
     }
     s.batchOpaque = s.batchOpaque && opaque;
@@ -383,7 +389,7 @@ void QueueTriangles(GLuint texture, const Vertex* vertices, int count) {
 }  // namespace
 
 bool LeavesTargetAlone(std::uint8_t alpha) {
-    return alpha == 0 && BlendClassOf(s.blendMode) != BlendClass::Write;
+    return alpha == 0 && BlendClassOf(s.draw.blendMode) != BlendClass::Write;
 }
 
 void PushTriangles(GLuint texture, const Vertex* vertices, int count) {
@@ -521,11 +527,11 @@ void CurrentTarget(int& width, int& height, bool& hasDepth) {
 }
 
 void CurrentAlphaTest(int& mode, int& reference) {
-    mode = s.alphaTestMode;
-    reference = s.alphaTestRef;
+    mode = s.draw.alphaTestMode;
+    reference = s.draw.alphaTestRef;
 }
 
-int CurrentSamplingFilter() { return s.filter; }
+int CurrentSamplingFilter() { return s.draw.filter; }
 
 std::shared_ptr<Texture> ImageTexture(int handle, float& u0, float& v0, float& u1, float& v1) {
     Image* image = FindImage(handle);
@@ -541,8 +547,9 @@ bool Recording() { return s.recording; }
 
 void Record(const char* op, int handle, float x, float y, const char* text, unsigned int color) {
     if (!s.recording) return;
-    DrawRecord r{op,      handle,           x,     y,   s.blendMode, s.blendStrength, s.tintR, s.tintG,
-                 s.tintB, text ? text : "", color, 1.0f};
+    const DrawState& d = s.draw;
+    DrawRecord r{op,      handle,           x,     y,   d.blendMode, d.blendStrength, d.tintR, d.tintG,
+                 d.tintB, text ? text : "", color, 1.0f};
     s.records.push_back(std::move(r));
 }
 
@@ -570,45 +577,45 @@ using namespace kit::render;
 // ---- Draw state -----------------------------------------------------------------------------------
 
 int SetBlendRule(int mode, int strength) {
-    s.blendMode = mode;
-    s.blendStrength = std::clamp(strength, 0, 255);
+    s.draw.blendMode = mode;
+    s.draw.blendStrength = std::clamp(strength, 0, 255);
     return 0;
 }
 
 int SetDrawTint(int r, int g, int b) {
-    s.tintR = std::clamp(r, 0, 255);
-    s.tintG = std::clamp(g, 0, 255);
-    s.tintB = std::clamp(b, 0, 255);
+    s.draw.tintR = std::clamp(r, 0, 255);
+    s.draw.tintG = std::clamp(g, 0, 255);
+    s.draw.tintB = std::clamp(b, 0, 255);
     return 0;
 }
 
 int SetSamplingFilter(int filter) {
     int f = filter ? 1 : 0;
-    if (f != s.filter) {
+    if (f != s.draw.filter) {
         // The 3D layer binds the filter when it draws; the 2D batch keeps its own (see PushTriangles).
         FlushQueued3D();
-        s.filter = f;
+        s.draw.filter = f;
     }
     return 0;
 }
 
 int SetAlphaTestRule(int mode, int reference) {
     if (mode < 1 || mode > 8) mode = -1, reference = 0;
-    if (mode != s.alphaTestMode || reference != s.alphaTestRef) {
+    if (mode != s.draw.alphaTestMode || reference != s.draw.alphaTestRef) {
         StateChanging();
-        s.alphaTestMode = mode;
-        s.alphaTestRef = reference;
+        s.draw.alphaTestMode = mode;
+        s.draw.alphaTestRef = reference;
     }
     return 0;
 }
 
 int SetClipRect(int x1, int y1, int x2, int y2) {
     StateChanging();
-    s.clipOn = true;
-    s.clipX1 = x1;
-    s.clipY1 = y1;
-    s.clipX2 = x2;
-    s.clipY2 = y2;
+    s.draw.clipOn = true;
+    s.draw.clipX1 = x1;
+    s.draw.clipY1 = y1;
+    s.draw.clipX2 = x2;
+    s.draw.clipY2 = y2;
     return 0;
 }
 
@@ -617,14 +624,14 @@ int SelectDrawTarget(int target) {
         Image* image = FindImage(target);
         if (image == nullptr || !image->renderTarget) return -1;
     }
-    if (target != s.target) {
+    if (target != s.draw.target) {
         StateChanging();
-        s.target = target;
+        s.draw.target = target;
     }
     // Choosing a target resets the clip rectangle to the whole target.
-    if (s.clipOn) {
+    if (s.draw.clipOn) {
         StateChanging();
-        s.clipOn = false;
+        s.draw.clipOn = false;
     }
     return 0;
 }
@@ -638,19 +645,24 @@ unsigned int PackColor(int r, int g, int b) {
 
 namespace kit {
 
+void ResetDrawState() {
+    if (s.started) StateChanging();  // what is queued is drawn under the settings it was queued with
+    s.draw = DrawState{};
+    SetImageCreateOption(0);
+    Reset3DState();
+}
+
 bool RendererStartup(int screenWidth, int screenHeight) {
     if (s.started) RendererShutdown();
     s.screenW = screenWidth > 0 ? screenWidth : 1280;
     s.screenH = screenHeight > 0 ? screenHeight : 960;
     s.useGl = SDL_GL_GetCurrentContext() != nullptr;
+    // Every session draws from the start-up choices, whatever the last one left set.
+    ResetDrawState();
     s.started = true;
-    s.target = DRAW_TARGET_SCREEN;
-    s.clipOn = false;
-    s.alphaTestMode = -1;
     s.batchesThisFrame = s.batchesLastFrame = 0;
     s.fillThisFrame = 0;
     s.queued3D = false;
-    Reset3DState();
     if (s.useGl) {
         KeepHeapBetweenFrames();
         if (!LoadGlFunctions()) {
@@ -738,7 +750,7 @@ void RendererShutdown() {
     s.generation++;
     s.started = false;
     s.useGl = false;
-    s.target = DRAW_TARGET_SCREEN;
+    s.draw.target = DRAW_TARGET_SCREEN;
 }
 
 void RendererClear() {
@@ -764,18 +776,15 @@ void RendererPresent(int windowWidth, int windowHeight) {
         return;
     }
     // The debug text goes onto the virtual screen under a neutral state, which is then put back.
-    int savedTarget = s.target, savedMode = s.blendMode, savedStrength = s.blendStrength;
-    int savedTint[3] = {s.tintR, s.tintG, s.tintB};
-    bool savedClip = s.clipOn;
-    int savedAlphaMode = s.alphaTestMode, savedAlphaRef = s.alphaTestRef;
+    const DrawState saved = s.draw;
     // Only a change of GPU state ends the frame's last batch; blend and tint travel with the vertices.
-    if (s.target != DRAW_TARGET_SCREEN || s.clipOn || s.alphaTestMode != -1) StateChanging();
-    s.target = DRAW_TARGET_SCREEN;
-    s.clipOn = false;
-    s.alphaTestMode = -1;
-    s.blendMode = BLEND_ALPHA;
-    s.blendStrength = 255;
-    s.tintR = s.tintG = s.tintB = 255;
+    if (s.draw.target != DRAW_TARGET_SCREEN || s.draw.clipOn || s.draw.alphaTestMode != -1) StateChanging();
+    s.draw.target = DRAW_TARGET_SCREEN;
+    s.draw.clipOn = false;
+    s.draw.alphaTestMode = -1;
+    s.draw.blendMode = BLEND_ALPHA;
+    s.draw.blendStrength = 255;
+    s.draw.tintR = s.draw.tintG = s.draw.tintB = 255;
     DrawDebugLines();
     FlushIfDrawing();
 
@@ -802,15 +811,7 @@ void RendererPresent(int windowWidth, int windowHeight) {
     s.batchesThisFrame = 0;
     s.fillThisFrame = 0;
 
-    s.target = savedTarget;
-    s.blendMode = savedMode;
-    s.blendStrength = savedStrength;
-    s.tintR = savedTint[0];
-    s.tintG = savedTint[1];
-    s.tintB = savedTint[2];
-    s.clipOn = savedClip;
-    s.alphaTestMode = savedAlphaMode;
-    s.alphaTestRef = savedAlphaRef;
+    s.draw = saved;
     s.stateDirty = true;
 }
 

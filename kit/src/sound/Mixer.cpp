@@ -354,6 +354,7 @@ int Load(const char* path, int bufferCount) {
 
 bool SoundStartup(bool useDevice) {
     State& s = S();
+    s.storageKind = -1;  // every session loads by the default storage until it sets another
     if (!useDevice || s.device) return true;
     SDL_AudioSpec want{};
     want.freq = MIX_RATE;
