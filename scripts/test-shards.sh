@@ -67,12 +67,29 @@ for ((i = 0; i < shards; i++)); do
     shard_of[$!]=$i
 done
 
+# Each shard's exit code and time, taken as it ends. `wait -n` names the shard that ended; should it name
+# none (bash can lose track of a job that ended while it was busy), the shards still running are waited for
+# one by one, by pid, so that no shard's code is lost or taken for another's.
 codes=() times=()
-for ((n = 0; n < shards; n++)); do
-    wait -n -p pid
+pending=("${!shard_of[@]}")
+while [ ${#pending[@]} -gt 0 ]; do
+    pid=
+    wait -n -p pid "${pending[@]}"
     code=$?
+    if [ -z "$pid" ] || [ -z "${shard_of[$pid]+set}" ]; then
+        for pid in "${pending[@]}"; do
+            wait "$pid"
+            code=$?
+            codes[${shard_of[$pid]}]=$code
+            times[${shard_of[$pid]}]=$((SECONDS - start))
+        done
+        break
+    fi
     codes[${shard_of[$pid]}]=$code
     times[${shard_of[$pid]}]=$((SECONDS - start))
+    left=()
+    for other in "${pending[@]}"; do [ "$other" = "$pid" ] || left+=("$other"); done
+    pending=("${left[@]}")
 done
 
 # The output of each test of the log whose end line is `want` (SKIPPED or FAILED), or of the one that had

@@ -171,8 +171,8 @@ TEST_F(ShardScript, ASkipAnEarlyEndAFailureAShortOrDoubleRunOrAnErrorAtTheEndFai
         SCOPED_TRACE(c.mode);
         ScriptRun r = run(2, {std::string("SHARD_STANDIN=") + c.mode});
         EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
-        for (const std::string& s : c.said) EXPECT_THAT(r.out, HasSubstr(s));
-        EXPECT_THAT(r.out, HasSubstr("test-shards: FAILED in "));
+        for (const std::string& s : c.said) EXPECT_THAT(r.out, HasSubstr(s)) << r.err;
+        EXPECT_THAT(r.out, HasSubstr("test-shards: FAILED in ")) << r.err;
     }
 }
 
