@@ -13,10 +13,6 @@
 #include "app/Pad.h"
 #include "app/PadButton.h"
 #include "app/SE.h"
-#include "play/IResetChapterListener.h"
-#include "play/ItemFont.h"
-#include "play/LevelItem.h"
-#include "play/Pause.h"
 #include "menu/ChapterSelectScene.h"
 #include "menu/ConfigScene.h"
 #include "menu/LevelSelectScene.h"
@@ -34,6 +30,10 @@
 #include "menu/StoreBuyScene.h"
 #include "menu/StoreScene.h"
 #include "menu/StorySelectScene.h"
+#include "play/IResetChapterListener.h"
+#include "play/ItemFont.h"
+#include "play/LevelItem.h"
+#include "play/Pause.h"
 
 namespace menu_cursor_table {
 
@@ -60,14 +60,22 @@ int selectedIndex(const List& items, size_t from = 0, size_t count = 0) {
     return found;
 }
 
-// The line drawn white among texts drawn at x, y0 + dy * i; -1 when none or several are.
-int whiteLine(Scene& scene, float x, float y0, float dy, int lines) {
+// What one draw of the scene hands to the kit.
+template <class S>
+std::vector<kit::DrawRecord> drawnBy(S& scene) {
     kit::ClearDrawRecords();
     kit::SetDrawRecording(true);
     scene.draw();
     kit::SetDrawRecording(false);
+    std::vector<kit::DrawRecord> records = kit::DrawRecords();
+    kit::ClearDrawRecords();
+    return records;
+}
+
+// The line drawn white among texts drawn at x, y0 + dy * i; -1 when none or several are.
+int whiteLine(Scene& scene, float x, float y0, float dy, int lines) {
     int found = -1;
-    for (const kit::DrawRecord& r : kit::DrawRecords()) {
+    for (const kit::DrawRecord& r : drawnBy(scene)) {
         if (std::string(r.op).find("Text") == std::string::npos || r.x != x) continue;
         if (r.color != PackColor(255, 255, 255)) continue;
         float i = (r.y - y0) / dy;
@@ -75,7 +83,6 @@ int whiteLine(Scene& scene, float x, float y0, float dy, int lines) {
         if (found >= 0) return -1;
         found = static_cast<int>(i);
     }
-    kit::ClearDrawRecords();
     return found;
 }
 
@@ -153,6 +160,13 @@ std::unique_ptr<S> made(ISceneChangedListener& l, const ScenePrmBase* prm = null
     return std::make_unique<S>(&l, prm);
 }
 
+// A screen whose cursor is getCursor() and whose chosen entry is the one selected item of its list.
+template <class S, auto List>
+std::unique_ptr<Screen> listScreen(ISceneChangedListener& l) {
+    return sceneScreen<S>(
+        made<S>(l), [](S& s) { return s.getCursor(); }, [](S& s) { return selectedIndex((s.*List)()); });
+}
+
 std::unique_ptr<Screen> levelSelect(ISceneChangedListener& l, int stage) {
     GameScenePrm prm;
     prm.stage = stage;
@@ -163,20 +177,8 @@ std::unique_ptr<Screen> levelSelect(ISceneChangedListener& l, int stage) {
     return sceneScreen<LevelSelectScene>(std::move(ex), read, show);
 }
 
-const ScreenKind TITLE{"title menu",
-                       [](ISceneChangedListener& l) {
-                           return sceneScreen<MenuScene>(
-                               made<MenuScene>(l), [](MenuScene& s) { return s.getCursor(); },
-                               [](MenuScene& s) { return selectedIndex(s.getItems()); });
-                       },
-                       true};
-const ScreenKind PARTS{"story-part select",
-                       [](ISceneChangedListener& l) {
-                           return sceneScreen<ShoSelectScene>(
-                               made<ShoSelectScene>(l), [](ShoSelectScene& s) { return s.getCursor(); },
-                               [](ShoSelectScene& s) { return selectedIndex(s.getItems()); });
-                       },
-                       true};
+const ScreenKind TITLE{"title menu", listScreen<MenuScene, &MenuScene::getItems>, true};
+const ScreenKind PARTS{"story-part select", listScreen<ShoSelectScene, &ShoSelectScene::getItems>, true};
 const ScreenKind STORY_LEVEL{"difficulty select, story",
                              [](ISceneChangedListener& l) { return levelSelect(l, 0); }, true};
 const ScreenKind EXTRA_LEVEL{"difficulty select, extra chapter",
@@ -192,17 +194,12 @@ const ScreenKind CONTINUE{"continue choice",
                                   [](ChapterSelectScene& s) {
                                       // The chosen picture is drawn untinted: continue at y 430, start over
                                       // at 490.
-                                      kit::ClearDrawRecords();
-                                      kit::SetDrawRecording(true);
-                                      s.draw();
-                                      kit::SetDrawRecording(false);
                                       int found = -1;
-                                      for (const kit::DrawRecord& r : kit::DrawRecords()) {
+                                      for (const kit::DrawRecord& r : drawnBy(s)) {
                                           if (std::string(r.op) != "DrawImageAt" || r.tintR != 255) continue;
                                           if (r.y == 430) found = found < 0 ? 0 : -2;
                                           if (r.y == 490) found = found < 0 ? 1 : -2;
                                       }
-                                      kit::ClearDrawRecords();
                                       return found;
                                   });
                           },
@@ -248,19 +245,8 @@ const ScreenKind CONFIG{"key configuration",
                                 });
                         },
                         true};
-const ScreenKind SHOP{"shop top",
-                      [](ISceneChangedListener& l) {
-                          return sceneScreen<StoreScene>(
-                              made<StoreScene>(l), [](StoreScene& s) { return s.getCursor(); },
-                              [](StoreScene& s) { return selectedIndex(s.getEntries()); });
-                      },
-                      true};
-const ScreenKind EQUIPMENT{"shop equipment list",
-                           [](ISceneChangedListener& l) {
-                               return sceneScreen<StoreBuyScene>(
-                                   made<StoreBuyScene>(l), [](StoreBuyScene& s) { return s.getCursor(); },
-                                   [](StoreBuyScene& s) { return selectedIndex(s.getEntries()); });
-                           },
+const ScreenKind SHOP{"shop top", listScreen<StoreScene, &StoreScene::getEntries>, true};
+const ScreenKind EQUIPMENT{"shop equipment list", listScreen<StoreBuyScene, &StoreBuyScene::getEntries>,
                            true};
 const ScreenKind OLDER_LIST{"older shop list",
                             [](ISceneChangedListener& l) {
@@ -269,17 +255,12 @@ const ScreenKind OLDER_LIST{"older shop list",
                                     [](StoreBuyKeyScene& s) { return s.getCursor(); },
                                     [](StoreBuyKeyScene& s) {
                                         // The chosen name is drawn 5 pixels left of the others, untinted.
-                                        kit::ClearDrawRecords();
-                                        kit::SetDrawRecording(true);
-                                        s.draw();
-                                        kit::SetDrawRecording(false);
                                         int found = -1;
-                                        for (const kit::DrawRecord& r : kit::DrawRecords()) {
+                                        for (const kit::DrawRecord& r : drawnBy(s)) {
                                             if (std::string(r.op) != "DrawTextWithFont" || r.x != 195)
                                                 continue;
                                             found = found < 0 ? static_cast<int>(r.y - 150) / 50 : -2;
                                         }
-                                        kit::ClearDrawRecords();
                                         return found;
                                     });
                             },
